@@ -1,0 +1,16 @@
+#include "ui/mainui.h"
+#include "ui/startup.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    // The arguments are Qt's to read; the tool itself takes none.
+    QApplication application(argc, argv);
+    vantrelrec::applyNumberCulture();
+    // Widgets keep the platform's own style and its native text rendering.
+    vantrelrec::mainui menu;
+    menu.show();
+    application.exec();
+    return 0;
+}

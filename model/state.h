@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/elements.h"
+
+namespace vantrelrec {
+
+// Everything the windows hand to each other. Zero until a window writes it;
+// nothing is kept between runs.
+struct CalculationState {
+    // Pack inventory in grams, by element index.
+    std::array<double, elementCount> metal{};
+    // Aluminium, steel and copper of one module, then the pack-level
+    // aluminium, steel and copper of the configuration last shown.
+    std::array<double, 6> packmetal{};
+    // Mass of the whole pack and of all its cells, in grams.
+    double total = 0.0;
+    double battotal = 0.0;
+    // Route code 0..7 and dismantling level 0..2 of the last confirmation.
+    std::int32_t cas = 0;
+    std::int32_t dismant = 0;
+    // The slag of pyrometallurgy goes on to mineral hydrometallurgy.
+    bool hydrononmetal = false;
+    // Rows of the material flow grid and the element shown in each.
+    std::int32_t iRow = 0;
+    std::array<std::int32_t, elementCount> selele{};
+    // Rows of the last results grid.
+    std::int32_t iRowRes = 0;
+};
+
+// The one instance that every window of the run shares.
+CalculationState& calculationState();
+
+// Pack-level part of a module element (13..15): the share that dismantling
+// to module level removes.
+inline double packLevelMass(const CalculationState& state, int element)
+{
+    return state.packmetal.at(static_cast<std::size_t>(element - 10));
+}
+
+}  // namespace vantrelrec

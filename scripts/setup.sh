@@ -1,0 +1,40 @@
+# Sourced by the other scripts: installs the Debian packages that building,
+# testing and running need, and only those that are missing.
+set -euo pipefail
+
+VANTREL_PACKAGES=(
+  cmake g++ make pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libgtest-dev googletest
+  fonts-liberation fonts-dejavu-core
+)
+
+vantrel_missing_packages() {
+  local missing=()
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  echo "${missing[@]:-}"
+}
+
+vantrel_install() {
+  local missing
+  missing=$(vantrel_missing_packages "$@")
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: $missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    # shellcheck disable=SC2086
+    apt-get install -y -qq --no-install-recommends $missing
+  else
+    echo "These packages are missing; install them and run this again:" >&2
+    echo "  sudo apt-get install $missing" >&2
+    exit 1
+  fi
+}
+
+VANTREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+VANTREL_JOBS=$(nproc 2>/dev/null || echo 2)

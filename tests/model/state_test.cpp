@@ -1,0 +1,56 @@
+#include "model/elements.h"
+#include "model/state.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace vantrelrec {
+namespace {
+
+// Runs first in this program: nothing has touched the shared state yet.
+TEST(CalculationStateTest, StartsEmpty)
+{
+    const CalculationState& state = calculationState();
+    EXPECT_TRUE(std::all_of(state.metal.begin(), state.metal.end(), [](double m) { return m == 0.0; }));
+    EXPECT_TRUE(std::all_of(state.packmetal.begin(), state.packmetal.end(), [](double m) { return m == 0.0; }));
+    EXPECT_TRUE(std::all_of(state.selele.begin(), state.selele.end(), [](int e) { return e == 0; }));
+    EXPECT_EQ(state.total, 0.0);
+    EXPECT_EQ(state.battotal, 0.0);
+    EXPECT_EQ(state.cas, 0);
+    EXPECT_EQ(state.dismant, 0);
+    EXPECT_FALSE(state.hydrononmetal);
+    EXPECT_EQ(state.iRow, 0);
+    EXPECT_EQ(state.iRowRes, 0);
+}
+
+TEST(CalculationStateTest, IsOneInstanceForTheWholeRun)
+{
+    calculationState().cas = 7;
+    EXPECT_EQ(calculationState().cas, 7);
+    EXPECT_EQ(&calculationState(), &calculationState());
+    calculationState() = CalculationState{};
+}
+
+TEST(CalculationStateTest, PackLevelMassOfAModuleElementIsItsPackmetalEntry)
+{
+    CalculationState state;
+    state.packmetal = {12, 72, 43.1, 40.2, 52, 7};
+    EXPECT_EQ(packLevelMass(state, 13), 40.2);
+    EXPECT_EQ(packLevelMass(state, 14), 52);
+    EXPECT_EQ(packLevelMass(state, 15), 7);
+}
+
+TEST(ElementCatalogueTest, LabelsRunFromSteelHousingToModuleCopper)
+{
+    const char* expected[elementCount] = {
+        "steel housing", "Al housing", "Cu foil", "Al foil", "Li", "Co", "Ni", "Mn", "Al (NCA)", "Fe (LFP)",
+        "C", "Si", "Ti (LTO)", "Al (module/pack)", "Steel (module/pack)", "Cu (module/pack)"};
+    for (int element = 0; element < elementCount; ++element) {
+        EXPECT_EQ(elementLabel(element), expected[element]);
+        EXPECT_EQ(isModuleElement(element), element >= 13);
+    }
+}
+
+}  // namespace
+}  // namespace vantrelrec

@@ -1,0 +1,255 @@
+#include "ui/about.h"
+#include "ui/battery.h"
+#include "ui/guide.h"
+#include "ui/mainui.h"
+#include "ui/process.h"
+#include "ui/result.h"
+#include "ui/scaling.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace vantrelrec;
+
+namespace {
+
+template <typename Window>
+QList<Window*> openWindows()
+{
+    QList<Window*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible()) {
+            windows.append(window);
+        }
+    }
+    return windows;
+}
+
+void closeAllBut(QWidget* keep)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget != keep && widget->isVisible()) {
+            widget->close();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+class MainMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { closeAllBut(nullptr); }
+
+    void layoutScale_data();
+    void layoutScale();
+    void buttons_data();
+    void buttons();
+    void welcomeTextAndLogo();
+    void tabOrderAndFocus();
+    void opensWindows_data();
+    void opensWindows();
+    void modalWindowBlocksMenuAndResults();
+    void twoResultsWindowsAtOnce();
+    void closingMenuClosesResultsAndEndsWithZero();
+};
+
+void MainMenuTest::layoutScale_data()
+{
+    QTest::addColumn<QSizeF>("cell");
+    QTest::addColumn<QRect>("design");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("design font") << QSizeF(6, 13) << QRect(39, 83, 92, 37) << QRect(39, 83, 92, 37);
+    QTest::newRow("one and a half") << QSizeF(9, 19.5) << QRect(39, 83, 92, 37) << QRect(59, 125, 138, 56);
+    QTest::newRow("wider only") << QSizeF(7.5, 13) << QRect(10, 10, 100, 20) << QRect(13, 10, 125, 20);
+}
+
+void MainMenuTest::layoutScale()
+{
+    QFETCH(QSizeF, cell);
+    QFETCH(QRect, design);
+    QFETCH(QRect, expected);
+    const LayoutScale scale(cell);
+    QCOMPARE(scale.rect(design.x(), design.y(), design.width(), design.height()), expected);
+    QCOMPARE(scale.transform().map(QPointF(design.topLeft())),
+             QPointF(design.x() * cell.width() / 6.0, design.y() * cell.height() / 13.0));
+}
+
+void MainMenuTest::buttons_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("designY");
+    QTest::newRow("guide") << "button4" << "Guide" << 41;
+    QTest::newRow("battery") << "button1" << "Select battery" << 83;
+    QTest::newRow("process") << "button2" << "Select process" << 126;
+    QTest::newRow("result") << "button3" << "Show result" << 169;
+    QTest::newRow("about") << "button5" << "About" << 212;
+}
+
+void MainMenuTest::buttons()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(int, designY);
+    mainui menu;
+    const LayoutScale scale = LayoutScale::application();
+    QCOMPARE(menu.windowTitle(), QStringLiteral("Recycling calculation tool"));
+    QCOMPARE(menu.size(), scale.size(397, 333));
+    auto* button = menu.findChild<QPushButton*>(name);
+    QVERIFY(button);
+    QCOMPARE(button->text(), text);
+    QCOMPARE(button->geometry(), scale.rect(39, designY, 92, 37));
+}
+
+void MainMenuTest::welcomeTextAndLogo()
+{
+    mainui menu;
+    const QStringList lines = welcomeText().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines, QStringList({"Welcome to recycling calculation tool", "",
+                                 "This program is designed for Vantrel project. ", "",
+                                 "It calculates recycled material based on different recycling processes.", "",
+                                 "Please start with battery selection, then select recycling process to see "
+                                 "recycling result."}));
+    auto* text = menu.findChild<QPlainTextEdit*>(QStringLiteral("textBox1"));
+    QVERIFY(text);
+    QCOMPARE(text->toPlainText().split(QLatin1Char('\n')), lines);
+    QVERIFY(!text->isReadOnly());
+    QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(text->font().pointSizeF(), 9.75);
+    const LayoutScale scale = LayoutScale::application();
+    QCOMPARE(text->geometry(), scale.rect(137, 41, 234, 208));
+
+    auto* logo = menu.findChild<QLabel*>(QStringLiteral("pictureBox1"));
+    QVERIFY(logo);
+    QCOMPARE(logo->pixmap().size(), QSize(332, 60));
+    QVERIFY(logo->pixmap().hasAlphaChannel());
+    QCOMPARE(logo->geometry(), QRect(scale.point(39, 255), QSize(332, 60)));
+    QCOMPARE(logo->focusPolicy(), Qt::NoFocus);
+}
+
+void MainMenuTest::tabOrderAndFocus()
+{
+    mainui menu;
+    menu.show();
+    QApplication::setActiveWindow(&menu);
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    QStringList order;
+    for (int step = 0; step < 6; ++step) {
+        order.append(QApplication::focusWidget()->objectName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order, QStringList({"button1", "button2", "button3", "textBox1", "button4", "button5"}));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("button1"));
+}
+
+void MainMenuTest::opensWindows_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QSize>("designSize");
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("battery") << "button1" << "battery" << "battery selection and battery pack materials"
+                             << QSize(822, 622) << true;
+    QTest::newRow("process") << "button2" << "process" << "Recycling process selection" << QSize(1177, 425)
+                             << true;
+    QTest::newRow("result") << "button3" << "result" << "Recycling results" << QSize(411, 602) << false;
+    QTest::newRow("guide") << "button4" << "guide" << "guide" << QSize(684, 561) << true;
+    QTest::newRow("about") << "button5" << "About" << "About" << QSize(503, 288) << true;
+}
+
+void MainMenuTest::opensWindows()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, window);
+    QFETCH(QString, title);
+    QFETCH(QSize, designSize);
+    QFETCH(bool, modal);
+    mainui menu;
+    menu.show();
+    auto* pushButton = menu.findChild<QPushButton*>(button);
+
+    QTest::mouseClick(pushButton, Qt::LeftButton);
+    QWidget* first = QApplication::activeModalWidget();
+    if (!modal) {
+        QVERIFY(!first);
+        first = openWindows<result>().value(0);
+    }
+    QVERIFY(first);
+    QCOMPARE(first->objectName(), window);
+    QCOMPARE(first->windowTitle(), title);
+    QCOMPARE(first->size(), LayoutScale::application().size(designSize.width(), designSize.height()));
+    QCOMPARE(first->windowModality(), modal ? Qt::ApplicationModal : Qt::NonModal);
+
+    // Every press builds a new window; the closed one is gone.
+    QPointer<QWidget> closed = first;
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closed.isNull());
+    QTest::mouseClick(pushButton, Qt::LeftButton);
+    QWidget* second = modal ? QApplication::activeModalWidget() : openWindows<result>().value(0);
+    QVERIFY(second);
+    QCOMPARE(second->objectName(), window);
+}
+
+void MainMenuTest::modalWindowBlocksMenuAndResults()
+{
+    mainui menu;
+    menu.show();
+    QTest::mouseClick(menu.findChild<QPushButton*>("button3"), Qt::LeftButton);
+    QCOMPARE(openWindows<result>().size(), 1);
+    QTest::mouseClick(menu.findChild<QPushButton*>("button1"), Qt::LeftButton);
+    QWidget* modal = QApplication::activeModalWidget();
+    QVERIFY(qobject_cast<battery*>(modal));
+
+    // A click on the menu, delivered as the desktop delivers it, reaches
+    // nothing while the battery window is open.
+    auto* showResult = menu.findChild<QPushButton*>("button3");
+    QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, showResult->geometry().center());
+    QCOMPARE(openWindows<result>().size(), 1);
+    modal->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, showResult->geometry().center());
+    QCOMPARE(openWindows<result>().size(), 2);
+}
+
+void MainMenuTest::twoResultsWindowsAtOnce()
+{
+    mainui menu;
+    menu.show();
+    auto* showResult = menu.findChild<QPushButton*>("button3");
+    QTest::mouseClick(showResult, Qt::LeftButton);
+    QTest::mouseClick(showResult, Qt::LeftButton);
+    const auto windows = openWindows<result>();
+    QCOMPARE(windows.size(), 2);
+    QVERIFY(windows[0] != windows[1]);
+    QVERIFY(menu.isEnabled());
+}
+
+void MainMenuTest::closingMenuClosesResultsAndEndsWithZero()
+{
+    auto* menu = new mainui;
+    menu->show();
+    auto* showResult = menu->findChild<QPushButton*>("button3");
+    QTest::mouseClick(showResult, Qt::LeftButton);
+    QTest::mouseClick(showResult, Qt::LeftButton);
+    QCOMPARE(openWindows<result>().size(), 2);
+
+    QTimer::singleShot(0, menu, [menu] { menu->close(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    const int exitCode = QApplication::exec();
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(openWindows<result>().size(), 0);
+    delete menu;
+}
+
+QTEST_MAIN(MainMenuTest)
+#include "mainui_test.moc"

@@ -1,0 +1,113 @@
+#include "ui/mainui.h"
+
+#include "ui/about.h"
+#include "ui/battery.h"
+#include "ui/guide.h"
+#include "ui/process.h"
+#include "ui/result.h"
+#include "ui/scaling.h"
+#include "ui/texts.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace vantrelrec {
+
+namespace {
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale,
+                        int designY)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    scale.place(button, 39, designY, 92, 37);
+    return button;
+}
+
+}  // namespace
+
+QString welcomeText()
+{
+    QFile file(QStringLiteral(":/welcome.txt"));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+mainui::mainui(QWidget* parent) : QWidget(parent)
+{
+    const LayoutScale scale = LayoutScale::application();
+    setObjectName(QStringLiteral("mainui"));
+    setWindowTitle(QStringLiteral("Recycling calculation tool"));
+    resize(scale.size(397, 333));
+
+    button4 = makeButton(this, "button4", QStringLiteral("Guide"), scale, 41);
+    button1 = makeButton(this, "button1", QStringLiteral("Select battery"), scale, 83);
+    button2 = makeButton(this, "button2", QStringLiteral("Select process"), scale, 126);
+    button3 = makeButton(this, "button3", QStringLiteral("Show result"), scale, 169);
+    button5 = makeButton(this, "button5", QStringLiteral("About"), scale, 212);
+
+    textBox1 = new QPlainTextEdit(this);
+    textBox1->setObjectName(QStringLiteral("textBox1"));
+    textBox1->setFont(sansSerifFont(9.75));
+    textBox1->setTabChangesFocus(true);
+    textBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textBox1->setPlainText(welcomeText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    scale.place(textBox1, 137, 41, 234, 208);
+
+    pictureBox1 = new QLabel(this);
+    pictureBox1->setObjectName(QStringLiteral("pictureBox1"));
+    const QPixmap logo(QStringLiteral(":/logo.png"));
+    pictureBox1->setPixmap(logo);
+    pictureBox1->setGeometry(QRect(scale.point(39, 255), logo.size()));
+
+    setTabOrder(button1, button2);
+    setTabOrder(button2, button3);
+    setTabOrder(button3, textBox1);
+    setTabOrder(textBox1, button4);
+    setTabOrder(button4, button5);
+    button1->setFocus();
+
+    connect(button1, &QPushButton::clicked, this, &mainui::button1_Click);
+    connect(button2, &QPushButton::clicked, this, &mainui::button2_Click);
+    connect(button3, &QPushButton::clicked, this, &mainui::button3_Click);
+    connect(button4, &QPushButton::clicked, this, &mainui::button4_Click);
+    connect(button5, &QPushButton::clicked, this, &mainui::button5_Click);
+}
+
+void mainui::showModal(QWidget* window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+}
+
+void mainui::button1_Click() { showModal(new battery(this)); }
+
+void mainui::button2_Click() { showModal(new process(this)); }
+
+void mainui::button3_Click()
+{
+    auto* window = new result(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void mainui::button4_Click() { showModal(new guide(this)); }
+
+void mainui::button5_Click() { showModal(new About(this)); }
+
+void mainui::closeEvent(QCloseEvent* event)
+{
+    // The results windows are the main menu's own; they go with it.
+    for (auto* window : findChildren<result*>(Qt::FindDirectChildrenOnly)) {
+        window->close();
+    }
+    event->accept();
+}
+
+}  // namespace vantrelrec

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vantrelrec {
+
+// The main menu: opens every other window and lives for the whole run.
+class mainui : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit mainui(QWidget* parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void button1_Click();
+    void button2_Click();
+    void button3_Click();
+    void button4_Click();
+    void button5_Click();
+
+private:
+    // Shows a freshly built window over the main menu; it blocks the main
+    // menu and every results window until it goes, and is deleted then.
+    void showModal(QWidget* window);
+
+    QPushButton* button4;
+    QPushButton* button1;
+    QPushButton* button2;
+    QPushButton* button3;
+    QPushButton* button5;
+    QPlainTextEdit* textBox1;
+    QLabel* pictureBox1;
+};
+
+// The welcome text of the main menu, lines separated by CR LF.
+QString welcomeText();
+
+}  // namespace vantrelrec

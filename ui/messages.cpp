@@ -1,0 +1,39 @@
+#include "ui/messages.h"
+
+#include <QMessageBox>
+
+namespace vantrelrec {
+
+namespace {
+
+MessagePresenter& currentPresenter()
+{
+    static MessagePresenter current;
+    return current;
+}
+
+}  // namespace
+
+QMessageBox* createMessageBox(QWidget* parent, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("messageBox"));
+    // An empty caption would be replaced by the application's name on some
+    // desktops; a single blank keeps the caption empty to the eye.
+    box->setWindowTitle(QStringLiteral(" "));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    return box;
+}
+
+void showMessage(QWidget* parent, const QString& text)
+{
+    if (currentPresenter()) {
+        currentPresenter()(parent, text);
+        return;
+    }
+    createMessageBox(parent, text)->exec();
+}
+
+void setMessagePresenter(MessagePresenter presenter) { currentPresenter() = std::move(presenter); }
+
+}  // namespace vantrelrec

@@ -1,0 +1,18 @@
+#include "ui/startup.h"
+
+#include <QLocale>
+
+#include <clocale>
+
+namespace vantrelrec {
+
+void applyNumberCulture()
+{
+    std::setlocale(LC_NUMERIC, "C");
+    // The plain culture, without the user's own overrides of it.
+    QLocale culture(QLocale::English, QLocale::UnitedStates);
+    culture.setNumberOptions(QLocale::OmitGroupSeparator);
+    QLocale::setDefault(culture);
+}
+
+}  // namespace vantrelrec

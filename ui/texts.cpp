@@ -1,0 +1,45 @@
+#include "ui/texts.h"
+
+#include "model/numbers.h"
+
+#include <QStringList>
+
+namespace vantrelrec {
+
+QString numberQText(double value) { return QString::fromStdString(numberText(value)); }
+
+double shownQNumber(const QString& text) { return textNumber(text.toStdString()).value_or(0.0); }
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont sansSerifFont(double pointSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+QFont narrowFont(double pointSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
+                      QStringLiteral("DejaVu Sans Condensed")});
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+QFont stepLabelFont(bool underlined)
+{
+    QFont font = narrowFont(14.25);
+    font.setBold(true);
+    font.setItalic(true);
+    font.setUnderline(underlined);
+    return font;
+}
+
+}  // namespace vantrelrec

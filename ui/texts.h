@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <string_view>
+
+namespace vantrelrec {
+
+// The text of a number as every window shows it.
+QString numberQText(double value);
+
+// The number a shown text denotes (0 for a text that is no number, which the
+// windows never show).
+double shownQNumber(const QString& text);
+
+QString toQString(std::string_view text);
+
+// The fonts the windows were designed with, each followed by a metric
+// look-alike that Debian ships, for desktops that lack the original.
+QFont sansSerifFont(double pointSize);     // "Microsoft Sans Serif"
+QFont narrowFont(double pointSize);        // "Arial Narrow"
+
+// The heading font of the step labels: narrow, bold, italic, 14.25 pt.
+QFont stepLabelFont(bool underlined);
+
+}  // namespace vantrelrec
