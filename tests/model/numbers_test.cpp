@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace vantrelrec {
@@ -14,6 +15,11 @@ struct TruncationCase {
     double scale;
     double expected;
 };
+
+void PrintTo(const TruncationCase& c, std::ostream* out)
+{
+    *out << c.value << " at scale " << c.scale;
+}
 
 class TransferTest : public testing::TestWithParam<TruncationCase> {};
 
@@ -60,6 +66,11 @@ struct TextCase {
     double value;
     const char* text;
 };
+
+void PrintTo(const TextCase& c, std::ostream* out)
+{
+    *out << '"' << c.text << '"';
+}
 
 class NumberTextTest : public testing::TestWithParam<TextCase> {};
 
