@@ -1,0 +1,19 @@
+// The yardstick: the smallest Qt Widgets program, one window with one push
+// button, up to its first paint.
+
+#include "first_paint.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QWidget>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    QPushButton button(QStringLiteral("OK"), &window);
+    QuitAfterFirstPaint quit;
+    window.installEventFilter(&quit);
+    window.show();
+    return application.exec();
+}

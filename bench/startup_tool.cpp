@@ -1,0 +1,20 @@
+// The tool's own start: the entry point's steps, up to the main menu's first
+// paint.
+
+#include "first_paint.h"
+
+#include "ui/mainui.h"
+#include "ui/startup.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    vantrelrec::applyNumberCulture();
+    vantrelrec::mainui menu;
+    QuitAfterFirstPaint quit;
+    menu.installEventFilter(&quit);
+    menu.show();
+    return application.exec();
+}

@@ -1,0 +1,74 @@
+"""Runs the start-up and session programs under hyperfine, interleaved in
+rounds, and prints the median ratios against the bare program, the peak
+memory ratio and the model timings."""
+
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+
+RUNS_PER_ROUND = 3
+
+
+def timed_rounds(programs, rounds):
+    """Wall times in seconds per program; each round runs every program in
+    turn, so a slow spell of the machine hits all of them alike."""
+    times = {program: [] for program in programs}
+    with tempfile.TemporaryDirectory() as folder:
+        report = os.path.join(folder, "round.json")
+        for _ in range(rounds):
+            subprocess.run(
+                ["hyperfine", "--shell=none", "--style=none", "--warmup", "1",
+                 "--runs", str(RUNS_PER_ROUND), "--export-json", report, *programs],
+                check=True, stdout=subprocess.DEVNULL)
+            with open(report, encoding="utf-8") as handle:
+                for result in json.load(handle)["results"]:
+                    times[result["command"]].extend(result["times"])
+    return times
+
+
+def peak_rss_kib(program, runs):
+    """Median peak resident set size of whole runs, in KiB."""
+    peaks = []
+    for _ in range(runs):
+        process = subprocess.Popen([program], stdout=subprocess.DEVNULL)
+        _, status, usage = os.wait4(process.pid, 0)
+        if os.waitstatus_to_exitcode(status) != 0:
+            sys.exit(f"{program} failed")
+        peaks.append(usage.ru_maxrss)
+    return statistics.median(peaks)
+
+
+def model_timings(program):
+    output = subprocess.run([program, "--benchmark_format=json"], check=True,
+                            capture_output=True, text=True).stdout
+    return [(b["name"], b["real_time"], b["time_unit"]) for b in json.loads(output)["benchmarks"]]
+
+
+def main():
+    folder, rounds = sys.argv[1], int(sys.argv[2])
+    tool = os.path.join(folder, "bench_startup_tool")
+    bare = os.path.join(folder, "bench_startup_bare")
+    session = os.path.join(folder, "bench_session")
+
+    times = timed_rounds([tool, bare, session], rounds)
+    runs = len(times[bare])
+    median = {program: statistics.median(values) * 1000.0 for program, values in times.items()}
+    print(f"{median[tool] / median[bare]:.3f}  start-up: median {median[tool]:.1f} ms "
+          f"against {median[bare]:.1f} ms bare ({runs} runs each)")
+
+    tool_rss, bare_rss = peak_rss_kib(tool, 15), peak_rss_kib(bare, 15)
+    print(f"{tool_rss / bare_rss:.3f}  peak memory: {tool_rss / 1024:.1f} MiB "
+          f"against {bare_rss / 1024:.1f} MiB bare")
+
+    print(f"{median[session] / median[bare]:.3f}  full session: median {median[session]:.1f} ms "
+          f"against {median[bare]:.1f} ms bare ({runs} runs each)")
+
+    for name, value, unit in model_timings(os.path.join(folder, "bench_model")):
+        print(f"-      model {name}: {value:.3f} {unit}")
+
+
+if __name__ == "__main__":
+    main()
