@@ -1,0 +1,206 @@
+#include "model/flow.h"
+
+#include <utility>
+
+#include "model/elements.h"
+#include "model/factors.h"
+#include "model/numbers.h"
+
+namespace vantrelrec {
+
+namespace {
+
+// Dismantling loses 0.1 % of the module and pack material it removes and
+// recycles the rest.
+constexpr double dismantledLostShare = 0.001;
+constexpr double dismantledRecycledShare = 0.999;
+
+// Fills the boxes of one element step by step. Each block takes the mass
+// that enters its step and returns what it passes on.
+class FlowBuilder {
+public:
+    FlowBuilder(MaterialFlow& flow, std::size_t element) : flow_(flow), e_(element) {}
+
+    // Shows `value` in a box and returns the number the box text denotes,
+    // which is what every later step reads.
+    double show(FlowQuantity quantity, double value)
+    {
+        FlowBox box;
+        box.text = numberText(value);
+        box.mass = textNumber(box.text).value_or(0.0);
+        const double shown = box.mass;
+        flow_.boxes[quantityIndex(quantity)] = std::move(box);
+        return shown;
+    }
+
+    double thermalBlock(std::size_t t, double entering)
+    {
+        const double collected = show(FlowQuantity::ThermalCollected, entering);
+        const double lost = show(FlowQuantity::ThermalLost, transfer2(collected * thermal[e_][t][0]));
+        return transfer2(collected - lost);
+    }
+
+    double mechanicalBlock(std::size_t k, double entering)
+    {
+        const double collected = show(FlowQuantity::MechanicalCollected, entering);
+        const double recycled = show(FlowQuantity::MechanicalRecycled, transfer2(collected * mechanical[e_][k][2]));
+        const double lost = show(FlowQuantity::MechanicalLost, transfer2(collected * mechanical[e_][k][0]));
+        return transfer2((collected - recycled) - lost);
+    }
+
+    void mineralHydroBlock(std::size_t q, double entering)
+    {
+        const double collected = show(FlowQuantity::MineralHydroCollected, entering);
+        show(FlowQuantity::MineralHydroRecycled, transfer2(collected * nmhydro[e_][q][1]));
+        show(FlowQuantity::MineralHydroLost, transfer2(collected * nmhydro[e_][q][0]));
+    }
+
+    void pyroBlock(std::size_t p, std::size_t q, std::size_t m, bool slagToHydro, double entering)
+    {
+        const double collected = show(FlowQuantity::PyroCollected, entering);
+        if (slagToHydro) {
+            show(FlowQuantity::PyroLost, transfer2(collected * pyro[e_][p][0]));
+            mineralHydroBlock(q, transfer2(collected * pyro[e_][p][2]));
+        } else {
+            // Slag that does not go on to mineral hydrometallurgy is lost.
+            show(FlowQuantity::PyroLost, transfer2(collected * (pyro[e_][p][0] + pyro[e_][p][2])));
+        }
+        const double metalPhase = show(FlowQuantity::MetalHydroCollected, transfer2(collected * pyro[e_][p][1]));
+        show(FlowQuantity::MetalHydroRecycled, transfer2(metalPhase * mhydro[e_][m][1]));
+        show(FlowQuantity::MetalHydroLost, transfer2(metalPhase * mhydro[e_][m][0]));
+    }
+
+private:
+    MaterialFlow& flow_;
+    std::size_t e_;
+};
+
+// The percentage label of a shown mass: its share of the shown input.
+std::string percentText(double mass, double input)
+{
+    if (input == 0.0) {
+        return "0%";
+    }
+    return numberText(transfer2((mass * 100) / input)) + "%";
+}
+
+std::size_t variant(int row) { return static_cast<std::size_t>(row); }
+
+constexpr int dismantleWidth = 175;
+constexpr int thermalWidth = 211;
+constexpr int mechanicalWidth = 211;
+constexpr int pyroWidth = 247;
+constexpr int mineralHydroWidth = 256;
+
+// x of the first step right of the input panel, and of metal
+// hydrometallurgy below pyrometallurgy.
+constexpr int firstStepX = 123;
+constexpr int topRowY = 1;
+constexpr int metalHydroOffsetX = 107;
+constexpr int metalHydroY = 229;
+
+// Design positions, by FlowPanel: route 7 with dismantling.
+constexpr std::array<PanelPlacement, flowPanelCount> designPlacements = {{
+    {false, 123, 1},
+    {false, 298, 1},
+    {false, 509, 1},
+    {false, 720, 1},
+    {false, 967, 1},
+    {false, 827, 229},
+}};
+
+}  // namespace
+
+MaterialFlow materialFlow(const CalculationState& state, int element)
+{
+    const auto e = static_cast<std::size_t>(element);
+    MaterialFlow flow;
+    FlowBuilder builder(flow, e);
+
+    const double input = builder.show(FlowQuantity::Input, transfer2(state.metal[e]));
+
+    double first = 0.0;
+    if (state.dismant != 0) {
+        // Dismantling removes nothing of a cell material; of a module and
+        // pack material it removes the pack-level part (module level) or all
+        // of it (cell level), reckoned on the unrounded masses.
+        double lost = 0.0;
+        double recycled = 0.0;
+        if (isModuleElement(element)) {
+            const double removed = state.dismant == 1 ? packLevelMass(state, element) : state.metal[e];
+            lost = transfer2(removed * dismantledLostShare);
+            recycled = transfer2(removed * dismantledRecycledShare);
+        }
+        lost = builder.show(FlowQuantity::DismantlingLost, lost);
+        recycled = builder.show(FlowQuantity::DismantlingRecycled, recycled);
+        first = transfer2((input - lost) - recycled);
+    } else {
+        first = transfer2(input);
+    }
+
+    const RouteVariants v = routeVariants(state.cas);
+    double entering = first;
+    if (v.thermal >= 0) {
+        entering = builder.thermalBlock(variant(v.thermal), entering);
+    }
+    if (v.mechanical >= 0) {
+        entering = builder.mechanicalBlock(variant(v.mechanical), entering);
+    }
+    if (v.pyro >= 0) {
+        builder.pyroBlock(variant(v.pyro), variant(v.nmhydro), variant(v.mhydro), state.hydrononmetal, entering);
+    } else {
+        builder.mineralHydroBlock(variant(v.nmhydro), entering);
+    }
+
+    for (FlowQuantity quantity : percentageOrder) {
+        auto& box = flow.boxes[quantityIndex(quantity)];
+        if (box) {
+            box->percentText = percentText(box->mass, input);
+        }
+    }
+    return flow;
+}
+
+std::array<bool, flowPanelCount> shownSteps(std::int32_t dismant, std::int32_t cas, bool hydrononmetal)
+{
+    const RouteVariants v = routeVariants(cas);
+    std::array<bool, flowPanelCount> shown{};
+    shown[panelIndex(FlowPanel::Dismantle)] = dismant != 0;
+    shown[panelIndex(FlowPanel::Thermal)] = v.thermal >= 0;
+    shown[panelIndex(FlowPanel::Mechanical)] = v.mechanical >= 0;
+    shown[panelIndex(FlowPanel::Pyro)] = v.pyro >= 0;
+    shown[panelIndex(FlowPanel::MetalHydro)] = v.pyro >= 0;
+    // Without pyrometallurgy everything passed on ends in mineral
+    // hydrometallurgy; with it only the slag can go there.
+    shown[panelIndex(FlowPanel::MineralHydro)] = v.pyro < 0 || hydrononmetal;
+    return shown;
+}
+
+std::array<PanelPlacement, flowPanelCount> panelPlacements(std::int32_t dismant, std::int32_t cas, bool hydrononmetal)
+{
+    const std::array<bool, flowPanelCount> shown = shownSteps(dismant, cas, hydrononmetal);
+    std::array<PanelPlacement, flowPanelCount> placements = designPlacements;
+    const auto at = [&placements](FlowPanel panel) -> PanelPlacement& { return placements[panelIndex(panel)]; };
+    const auto isShown = [&shown](FlowPanel panel) { return shown[panelIndex(panel)]; };
+
+    at(FlowPanel::Dismantle).visible = isShown(FlowPanel::Dismantle);
+
+    // Each shown step starts where the one before it ends.
+    int x = firstStepX + (isShown(FlowPanel::Dismantle) ? dismantleWidth : 0);
+    const auto placeNext = [&](FlowPanel panel, int width) {
+        if (isShown(panel)) {
+            at(panel) = {true, x, topRowY};
+            x += width;
+        }
+    };
+    placeNext(FlowPanel::Thermal, thermalWidth);
+    placeNext(FlowPanel::Mechanical, mechanicalWidth);
+    if (isShown(FlowPanel::MetalHydro)) {
+        at(FlowPanel::MetalHydro) = {true, x + metalHydroOffsetX, metalHydroY};
+    }
+    placeNext(FlowPanel::Pyro, pyroWidth);
+    placeNext(FlowPanel::MineralHydro, mineralHydroWidth);
+    return placements;
+}
+
+}  // namespace vantrelrec

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "model/state.h"
+
+namespace vantrelrec {
+
+// The masses the material flow diagram shows for one element: what enters
+// the route, and what each step collects, loses and recycles.
+enum class FlowQuantity {
+    Input,
+    DismantlingLost,
+    DismantlingRecycled,
+    ThermalCollected,
+    ThermalLost,
+    MechanicalCollected,
+    MechanicalRecycled,
+    MechanicalLost,
+    PyroCollected,
+    PyroLost,
+    MineralHydroCollected,
+    MineralHydroRecycled,
+    MineralHydroLost,
+    MetalHydroCollected,
+    MetalHydroRecycled,
+    MetalHydroLost,
+};
+
+inline constexpr std::size_t flowQuantityCount = 16;
+
+constexpr std::size_t quantityIndex(FlowQuantity quantity) { return static_cast<std::size_t>(quantity); }
+
+// The order in which the window sets the percentage labels.
+inline constexpr std::array<FlowQuantity, flowQuantityCount - 1> percentageOrder = {
+    FlowQuantity::DismantlingRecycled,   FlowQuantity::DismantlingLost,      FlowQuantity::ThermalCollected,
+    FlowQuantity::ThermalLost,           FlowQuantity::MechanicalCollected,  FlowQuantity::MechanicalLost,
+    FlowQuantity::MechanicalRecycled,    FlowQuantity::PyroCollected,        FlowQuantity::PyroLost,
+    FlowQuantity::MineralHydroCollected, FlowQuantity::MineralHydroLost,     FlowQuantity::MineralHydroRecycled,
+    FlowQuantity::MetalHydroCollected,   FlowQuantity::MetalHydroLost,       FlowQuantity::MetalHydroRecycled,
+};
+
+// One box of the diagram and its percentage label.
+struct FlowBox {
+    double mass = 0.0;        // the number the box text denotes
+    std::string text;         // the box text, truncated to two decimals
+    std::string percentText;  // "83.63%" of the input; empty for the input itself
+};
+
+struct MaterialFlow {
+    // By FlowQuantity; absent for the steps that the diagram does not show.
+    std::array<std::optional<FlowBox>, flowQuantityCount> boxes;
+
+    const std::optional<FlowBox>& operator[](FlowQuantity quantity) const { return boxes[quantityIndex(quantity)]; }
+};
+
+// Every box and percentage of element `element` (0..15) on the state's route
+// (code 0..7). Each step truncates to two decimals and the next one computes
+// from the shown number; a percentage of an input shown as "0" is "0%".
+MaterialFlow materialFlow(const CalculationState& state, int element);
+
+// The step panels of the diagram.
+enum class FlowPanel {
+    Dismantle,
+    Thermal,
+    Mechanical,
+    Pyro,
+    MineralHydro,
+    MetalHydro,
+};
+
+inline constexpr std::size_t flowPanelCount = 6;
+
+constexpr std::size_t panelIndex(FlowPanel panel) { return static_cast<std::size_t>(panel); }
+
+// Which steps the diagram shows for a route code 0..7, by FlowPanel:
+// dismantling when there is a level, the route's steps, and on a route with
+// pyrometallurgy the mineral hydrometallurgy only when the slag goes there.
+std::array<bool, flowPanelCount> shownSteps(std::int32_t dismant, std::int32_t cas, bool hydrononmetal);
+
+// Where a step panel stands in the drawing area, in base pixels.
+struct PanelPlacement {
+    bool visible = false;
+    int x = 0;
+    int y = 0;
+};
+
+// Placement of the six step panels, by FlowPanel. The shown steps stand side
+// by side on the top row after the input panel, metal hydrometallurgy below
+// pyrometallurgy; a hidden panel keeps its design position.
+std::array<PanelPlacement, flowPanelCount> panelPlacements(std::int32_t dismant, std::int32_t cas, bool hydrononmetal);
+
+}  // namespace vantrelrec

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/state.h"
+
+namespace vantrelrec {
+
+// Recovery of one element or component of the pack.
+struct RecoveryRow {
+    int element = 0;
+    std::string_view label;
+    double initialMass = 0.0;   // the inventory mass, not truncated
+    double rate = 0.0;          // percent of the initial mass
+    double recycledMass = 0.0;  // truncated to three decimals
+    std::string initialMassText;
+    std::string rateText;  // "83.6%"
+    std::string recycledMassText;
+};
+
+// Initial mass, recycled mass and rate on one basis.
+struct RecoveryBasis {
+    double initialMass = 0.0;
+    double recycledMass = 0.0;
+    double rate = 0.0;
+    std::string initialMassText;
+    std::string recycledMassText;
+    std::string rateText;  // "Total recovery rate:   95.2%"
+};
+
+struct Recovery {
+    // One row per non-zero mass, in element order.
+    std::vector<RecoveryRow> rows;
+    // "Based on whole battery pack:"
+    RecoveryBasis wholePack;
+    // "Acc. to regulation 2012/493/EC:": the cells only, with the carbon that
+    // enters pyrometallurgy counted as recovered.
+    RecoveryBasis regulation;
+
+    // The row count the results window records as iRowRes.
+    std::int32_t rowCount() const { return static_cast<std::int32_t>(rows.size()); }
+};
+
+// Recycled mass of element `element` before truncation: the route's share of
+// the processed mass plus 99.9 % of what dismantling removes.
+double recoveredMass(const CalculationState& state, int element);
+
+// Carbon that reaches pyrometallurgy on the state's route; 0 on a route
+// without pyrometallurgy.
+double carbonIntoPyro(const CalculationState& state);
+
+// Rows and totals of the results window for the inventory and route of
+// `state`. A basis of 0 g (no pack confirmed) has the rate 0.
+Recovery recovery(const CalculationState& state);
+
+}  // namespace vantrelrec

@@ -1,0 +1,227 @@
+// Properties over every pack the tool models and every route it can hold:
+// five cells, two packs, eight route codes, both slag choices, three
+// dismantling levels, with the inventory written by the battery confirmation.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "model/flow.h"
+#include "model/inventory.h"
+#include "model/recovery.h"
+#include "model/routes.h"
+
+namespace vantrelrec {
+namespace {
+
+using Q = FlowQuantity;
+
+struct Scenario {
+    CalculationState state;
+    std::string name;
+};
+
+// Confirms the pack as the battery window does, then every combination of
+// process answers as the process window does.
+std::vector<Scenario> scenarios(std::size_t cellIndex, std::size_t packIndex)
+{
+    const Cell& cell = cellCatalogue()[cellIndex];
+    const PackConfiguration& pack = packConfigurations()[packIndex];
+    CalculationState shown;
+    shown.packmetal = packComposition(cell[CellField::Total].text, pack).packmetal;
+    const CalculationState confirmed = confirmBattery(shown, batteryFields(cell, pack), pack);
+
+    std::vector<Scenario> all;
+    for (int steps = 0; steps < 8; ++steps) {
+        for (bool slag : {false, true}) {
+            for (std::int32_t level : {0, 1, 2}) {
+                ProcessAnswers answers;
+                answers.thermal = (steps & 4) != 0;
+                answers.mechanical = (steps & 2) != 0;
+                answers.pyro = (steps & 1) != 0;
+                answers.slag = slag;
+                answers.dismantleNo = level == 0;
+                answers.dismantleModule = level == 1;
+                answers.dismantleCell = level == 2;
+                CalculationState state = confirmProcess(confirmed, answers);
+                // A rejected route keeps the slag choice of before; set it so
+                // that both choices are covered for every code.
+                state.hydrononmetal = slag;
+                all.push_back({state, std::string(cell.name) + " / " + std::string(pack.name) + " route " +
+                                          std::to_string(state.cas) + " slag " + std::to_string(slag) +
+                                          " level " + std::to_string(level)});
+            }
+        }
+    }
+    return all;
+}
+
+class ScenarioSpace : public ::testing::TestWithParam<std::tuple<std::size_t, std::size_t>> {
+protected:
+    std::vector<Scenario> all() const { return scenarios(std::get<0>(GetParam()), std::get<1>(GetParam())); }
+};
+
+TEST_P(ScenarioSpace, CoversEveryRouteCode)
+{
+    std::array<int, routeCodeCount> seen{};
+    for (const Scenario& s : all()) {
+        ++seen[static_cast<std::size_t>(s.state.cas)];
+    }
+    for (int count : seen) {
+        EXPECT_EQ(count, 6);
+    }
+}
+
+TEST_P(ScenarioSpace, RowsFollowTheInventory)
+{
+    for (const Scenario& s : all()) {
+        SCOPED_TRACE(s.name);
+        const Recovery result = recovery(s.state);
+        std::vector<int> nonZero;
+        for (int e = 0; e < elementCount; ++e) {
+            if (s.state.metal[static_cast<std::size_t>(e)] != 0.0) {
+                nonZero.push_back(e);
+            }
+        }
+        ASSERT_EQ(result.rows.size(), nonZero.size());
+        EXPECT_EQ(result.rowCount(), static_cast<std::int32_t>(nonZero.size()));
+        for (std::size_t i = 0; i < nonZero.size(); ++i) {
+            EXPECT_EQ(result.rows[i].element, nonZero[i]);
+        }
+        ASSERT_GE(result.rows.size(), 3u);
+        EXPECT_EQ(result.rows[result.rows.size() - 3].element, 13);
+        EXPECT_EQ(result.rows[result.rows.size() - 2].element, 14);
+        EXPECT_EQ(result.rows[result.rows.size() - 1].element, 15);
+    }
+}
+
+TEST_P(ScenarioSpace, RatesArePercentagesAndNothingIsRecycledTwice)
+{
+    for (const Scenario& s : all()) {
+        SCOPED_TRACE(s.name);
+        const Recovery result = recovery(s.state);
+        for (const RecoveryRow& row : result.rows) {
+            EXPECT_GE(row.rate, 0.0) << row.label;
+            EXPECT_LE(row.rate, 100.0) << row.label;
+            EXPECT_GE(row.recycledMass, 0.0) << row.label;
+            EXPECT_LE(row.recycledMass, row.initialMass) << row.label;
+        }
+        for (const RecoveryBasis* basis : {&result.wholePack, &result.regulation}) {
+            EXPECT_GT(basis->initialMass, 0.0);
+            EXPECT_GE(basis->rate, 0.0);
+            EXPECT_LE(basis->rate, 100.0);
+            EXPECT_GE(basis->recycledMass, 0.0);
+            EXPECT_LE(basis->recycledMass, basis->initialMass);
+        }
+    }
+}
+
+// A mass shown with two decimals, in hundredths of a gram.
+long long hundredths(const std::optional<FlowBox>& box) { return std::llround(box->mass * 100); }
+
+// What a step hands on: lost, recycled and passed-on masses together must
+// not exceed what entered, and may fall short only by what the truncation
+// of each computed output can cut off, 0.01 g apiece.
+void expectBalance(const std::optional<FlowBox>& entered, const std::vector<const std::optional<FlowBox>*>& outputs,
+                   long long truncations, const char* step)
+{
+    ASSERT_TRUE(entered.has_value()) << step;
+    long long out = 0;
+    for (const auto* output : outputs) {
+        ASSERT_TRUE(output->has_value()) << step;
+        out += hundredths(*output);
+    }
+    EXPECT_LE(out, hundredths(entered)) << step;
+    EXPECT_GE(out, hundredths(entered) - truncations) << step;
+}
+
+// The box that receives what a step passes on: the next step of the route.
+const std::optional<FlowBox>& nextCollected(const MaterialFlow& flow, std::initializer_list<Q> candidates)
+{
+    for (Q quantity : candidates) {
+        if (flow[quantity]) {
+            return flow[quantity];
+        }
+    }
+    return flow[Q::MineralHydroCollected];
+}
+
+TEST_P(ScenarioSpace, EveryFlowStepBalances)
+{
+    for (const Scenario& s : all()) {
+        SCOPED_TRACE(s.name);
+        for (const RecoveryRow& row : recovery(s.state).rows) {
+            SCOPED_TRACE(std::string(row.label));
+            const MaterialFlow flow = materialFlow(s.state, row.element);
+
+            const auto& first =
+                nextCollected(flow, {Q::ThermalCollected, Q::MechanicalCollected, Q::PyroCollected});
+            if (flow[Q::DismantlingLost]) {
+                expectBalance(flow[Q::Input], {&flow[Q::DismantlingLost], &flow[Q::DismantlingRecycled], &first}, 1,
+                              "dismantling");
+            } else {
+                expectBalance(flow[Q::Input], {&first}, 1, "input");
+            }
+            if (flow[Q::ThermalCollected]) {
+                const auto& next = nextCollected(flow, {Q::MechanicalCollected, Q::PyroCollected});
+                expectBalance(flow[Q::ThermalCollected], {&flow[Q::ThermalLost], &next}, 1, "thermal");
+            }
+            if (flow[Q::MechanicalCollected]) {
+                const auto& next = nextCollected(flow, {Q::PyroCollected});
+                expectBalance(flow[Q::MechanicalCollected],
+                              {&flow[Q::MechanicalRecycled], &flow[Q::MechanicalLost], &next}, 1, "mechanical");
+            }
+            if (flow[Q::PyroCollected]) {
+                if (flow[Q::MineralHydroCollected]) {
+                    expectBalance(flow[Q::PyroCollected],
+                                  {&flow[Q::PyroLost], &flow[Q::MineralHydroCollected], &flow[Q::MetalHydroCollected]},
+                                  3, "pyrometallurgy with slag");
+                } else {
+                    expectBalance(flow[Q::PyroCollected], {&flow[Q::PyroLost], &flow[Q::MetalHydroCollected]}, 2,
+                                  "pyrometallurgy");
+                }
+                expectBalance(flow[Q::MetalHydroCollected], {&flow[Q::MetalHydroRecycled], &flow[Q::MetalHydroLost]},
+                              2, "metal hydrometallurgy");
+            }
+            if (flow[Q::MineralHydroCollected]) {
+                expectBalance(flow[Q::MineralHydroCollected],
+                              {&flow[Q::MineralHydroRecycled], &flow[Q::MineralHydroLost]}, 2,
+                              "mineral hydrometallurgy");
+            }
+        }
+    }
+}
+
+TEST_P(ScenarioSpace, FlowPercentagesStayWithinTheInput)
+{
+    for (const Scenario& s : all()) {
+        SCOPED_TRACE(s.name);
+        for (const RecoveryRow& row : recovery(s.state).rows) {
+            const MaterialFlow flow = materialFlow(s.state, row.element);
+            for (Q quantity : percentageOrder) {
+                const auto& box = flow[quantity];
+                if (!box) {
+                    continue;
+                }
+                ASSERT_FALSE(box->percentText.empty());
+                ASSERT_EQ(box->percentText.back(), '%');
+                const double percent = fieldNumber(box->percentText.substr(0, box->percentText.size() - 1));
+                EXPECT_GE(percent, 0.0) << row.label << " " << box->percentText;
+                EXPECT_LE(percent, 100.0) << row.label << " " << box->percentText;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CellsAndPacks, ScenarioSpace,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, cellCount),
+                                            ::testing::Range<std::size_t>(0, packConfigurationCount)));
+
+}  // namespace
+}  // namespace vantrelrec
