@@ -1,5 +1,7 @@
 // Draws the word marks and emblems that the windows show and writes them as
-// PNG files into the folder given as the only argument.
+// PNG files into the folder given as the only argument: the product logo of
+// the main menu, the funder's flag and the firm's logo of the about window,
+// and the application icon.
 
 #include <QDir>
 #include <QFont>
@@ -9,21 +11,27 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 
 namespace {
 
 const QColor markBlack(20, 20, 24);
 const QColor markBlue(0, 92, 185);
+const QColor flagTeal(0, 98, 108);
+const QColor leafGreen(126, 204, 96);
 
-QFont heavyFont(double pixelSize)
+QFont markFont(double pixelSize, QFont::Weight weight)
 {
     QFont font;
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(static_cast<int>(pixelSize));
-    font.setWeight(QFont::Black);
+    font.setWeight(weight);
     return font;
 }
+
+QFont heavyFont(double pixelSize) { return markFont(pixelSize, QFont::Black); }
 
 QImage transparentImage(int width, int height)
 {
@@ -33,20 +41,12 @@ QImage transparentImage(int width, int height)
 }
 
 // "Van" in black and "trel" in blue, with a blue bar under the blue part,
-// centred in the picture.
-QImage productLogo()
+// starting at `left` on `baseline`.
+void drawWordMark(QPainter& painter, const QFont& font, double left, double baseline, double barHeight)
 {
-    QImage image = transparentImage(332, 60);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QFont font = heavyFont(46);
     const QFontMetricsF metrics(font);
     const QString first = QStringLiteral("Van");
     const QString second = QStringLiteral("trel");
-    const double width = metrics.horizontalAdvance(first + second);
-    const double left = (image.width() - width) / 2.0;
-    const double baseline = 44.0;
-
     QPainterPath firstPath;
     firstPath.addText(left, baseline, font, first);
     painter.fillPath(firstPath, markBlack);
@@ -54,7 +54,147 @@ QImage productLogo()
     QPainterPath secondPath;
     secondPath.addText(secondLeft, baseline, font, second);
     painter.fillPath(secondPath, markBlue);
-    painter.fillRect(QRectF(secondLeft, baseline + 6.0, metrics.horizontalAdvance(second), 6.0), markBlue);
+    painter.fillRect(QRectF(secondLeft, baseline + barHeight, metrics.horizontalAdvance(second), barHeight),
+                     markBlue);
+}
+
+// The word mark centred in the picture.
+QImage productLogo()
+{
+    QImage image = transparentImage(332, 60);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFont font = heavyFont(46);
+    const double width = QFontMetricsF(font).horizontalAdvance(QStringLiteral("Vantrel"));
+    drawWordMark(painter, font, (image.width() - width) / 2.0, 44.0, 6.0);
+    return image;
+}
+
+// One leaf pointing along +x from the origin: two arcs meeting in points.
+QPainterPath leaf(double length, double width)
+{
+    QPainterPath path;
+    path.moveTo(0.0, 0.0);
+    path.quadTo(length / 2.0, -width, length, 0.0);
+    path.quadTo(length / 2.0, width, 0.0, 0.0);
+    return path;
+}
+
+// The funder's emblem, of our own design: a deep teal field, a white wave
+// across its lower part and above it an open wreath of green leaves, two
+// branches rising from the bottom and meeting at the top.
+QImage funderFlag()
+{
+    QImage image(762, 514, QImage::Format_ARGB32_Premultiplied);
+    image.fill(flagTeal);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const double width = image.width();
+    QPainterPath wave;
+    const auto crest = [width](double x, double level) {
+        return level + 26.0 * std::sin(x / width * 3.0 * std::numbers::pi);
+    };
+    wave.moveTo(0.0, crest(0.0, 382.0));
+    for (double x = 6.0; x <= width; x += 6.0) {
+        wave.lineTo(x, crest(x, 382.0));
+    }
+    for (double x = width; x >= 0.0; x -= 6.0) {
+        wave.lineTo(x, crest(x, 430.0));
+    }
+    wave.closeSubpath();
+    painter.fillPath(wave, Qt::white);
+
+    const QPointF centre(width / 2.0, 196.0);
+    const double radius = 128.0;
+    const int leavesPerBranch = 7;
+    for (const double side : {-1.0, 1.0}) {
+        for (int i = 0; i < leavesPerBranch; ++i) {
+            // From near the bottom of the circle (angle 125 degrees from the
+            // top) up to the top (15 degrees), on either side.
+            const double degrees = 125.0 - i * (110.0 / (leavesPerBranch - 1));
+            const double angle = degrees * std::numbers::pi / 180.0;
+            const QPointF at(centre.x() + side * radius * std::sin(angle), centre.y() - radius * std::cos(angle));
+            // Along the branch towards the top, turned a little outwards.
+            const double along = std::atan2(-std::sin(angle), -side * std::cos(angle)) * 180.0 / std::numbers::pi;
+            painter.save();
+            painter.translate(at);
+            painter.rotate(along + side * 28.0);
+            painter.fillPath(leaf(52.0, 16.0), leafGreen);
+            painter.restore();
+        }
+    }
+    painter.setPen(QPen(Qt::white, 10.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, 34.0, 34.0);
+    return image;
+}
+
+// A loop of two arrows chasing each other, the firm's recycling sign.
+void drawRecyclingLoop(QPainter& painter, QPointF centre, double radius, double thickness)
+{
+    painter.setPen(QPen(markBlue, thickness, Qt::SolidLine, Qt::FlatCap));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF circle(centre.x() - radius, centre.y() - radius, 2.0 * radius, 2.0 * radius);
+    for (const int start : {20, 200}) {
+        painter.drawArc(circle, start * 16, 130 * 16);
+        // The head at the arc's far end, pointing along the turn.
+        const double end = (start + 130) * std::numbers::pi / 180.0;
+        const QPointF tip(centre.x() + radius * std::cos(end), centre.y() - radius * std::sin(end));
+        const QPointF along(-std::sin(end), -std::cos(end));
+        const QPointF outward(std::cos(end), -std::sin(end));
+        const double head = thickness * 1.3;
+        QPainterPath arrow;
+        arrow.moveTo(tip + along * head * 1.4);
+        arrow.lineTo(tip + outward * head);
+        arrow.lineTo(tip - outward * head);
+        arrow.closeSubpath();
+        painter.fillPath(arrow, markBlue);
+    }
+}
+
+// The firm's logo: the recycling loop, the word mark and under it
+// "RECYCLING LAB" spaced out to the word mark's width, centred together.
+QImage firmLogo()
+{
+    QImage image = transparentImage(659, 148);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFont heavy = heavyFont(90);
+    const double loopWidth = 124.0;
+    const double gap = 22.0;
+    const double wordWidth = QFontMetricsF(heavy).horizontalAdvance(QStringLiteral("Vantrel"));
+    const double left = (image.width() - (loopWidth + gap + wordWidth)) / 2.0;
+    drawRecyclingLoop(painter, QPointF(left + loopWidth / 2.0, 74.0), 50.0, 16.0);
+
+    const double wordLeft = left + loopWidth + gap;
+    drawWordMark(painter, heavy, wordLeft, 86.0, 8.0);
+    QFont small = markFont(32, QFont::Bold);
+    const QString line = QStringLiteral("RECYCLING LAB");
+    const double natural = QFontMetricsF(small).horizontalAdvance(line);
+    small.setLetterSpacing(QFont::AbsoluteSpacing, (wordWidth - natural) / (line.size() - 1));
+    QPainterPath linePath;
+    linePath.addText(wordLeft, 138.0, small, line);
+    painter.fillPath(linePath, markBlack);
+    return image;
+}
+
+// The application icon: a heavy "V" in the word mark's blue.
+QImage applicationIcon()
+{
+    QImage image = transparentImage(256, 256);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath v;
+    v.moveTo(16.0, 28.0);
+    v.lineTo(88.0, 28.0);
+    v.lineTo(128.0, 158.0);
+    v.lineTo(168.0, 28.0);
+    v.lineTo(240.0, 28.0);
+    v.lineTo(164.0, 228.0);
+    v.lineTo(92.0, 228.0);
+    v.closeSubpath();
+    painter.fillPath(v, markBlue);
     return image;
 }
 
@@ -79,5 +219,13 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    return save(productLogo(), folder, QStringLiteral("logo.png")) ? 0 : 1;
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    const bool saved = save(productLogo(), folder, QStringLiteral("logo.png"))
+                       && save(funderFlag(), folder, QStringLiteral("flag.png"))
+                       && save(firmLogo(), folder, QStringLiteral("firmlogo.png"))
+                       && save(applicationIcon(), folder, QStringLiteral("icon.png"));
+    return saved ? 0 : 1;
 }

@@ -2,13 +2,22 @@
 
 #include <QDialog>
 
+class QLabel;
+
 namespace vantrelrec {
 
+// Who funded the work behind the tool and who developed it.
 class About : public QDialog {
     Q_OBJECT
 
 public:
     explicit About(QWidget* parent = nullptr);
+
+private:
+    QLabel* pictureBox1;
+    QLabel* label1;
+    QLabel* pictureBox2;
+    QLabel* label2;
 };
 
 }  // namespace vantrelrec

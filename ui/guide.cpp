@@ -1,14 +1,142 @@
 #include "ui/guide.h"
 
+#include "ui/pictures.h"
 #include "ui/scaling.h"
+#include "ui/texts.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <cmath>
 
 namespace vantrelrec {
 
-guide::guide(QWidget* parent) : QDialog(parent)
+namespace {
+
+// The highest value the user can reach, and how far the page then stands
+// above its resting place.
+constexpr double lastValue = 91.0;
+constexpr double pageOverhang = 1200.0;
+
+// An explanation on the page: plain text on the window's face, in the
+// default font, wrapped to the box.
+QPlainTextEdit* makeText(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale,
+                         QSize design)
+{
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The boxes are cut to their lines; a margin would push the last one out.
+    box->document()->setDocumentMargin(0);
+    QPalette palette = box->palette();
+    palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
+    box->setPalette(palette);
+    box->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box->resize(scale.size(design.width(), design.height()));
+    return box;
+}
+
+}  // namespace
+
+std::int16_t contentOffset(int value)
+{
+    // Halfway values go to the even neighbour under the default rounding.
+    return static_cast<std::int16_t>(std::nearbyint(value / lastValue * pageOverhang));
+}
+
+QString guideText(int number)
+{
+    QFile file(QStringLiteral(":/guide%1.txt").arg(number));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+guide::guide(QWidget* parent) : QDialog(parent), scale(LayoutScale::application())
 {
     setObjectName(QStringLiteral("guide"));
     setWindowTitle(QStringLiteral("guide"));
-    resize(LayoutScale::application().size(684, 561));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(scale.size(684, 561));
+
+    panel1 = new QWidget(this);
+    panel1->setObjectName(QStringLiteral("panel1"));
+    scale.place(panel1, 0, 0, 684, 561);
+
+    vScrollBar1 = new QScrollBar(Qt::Vertical, panel1);
+    vScrollBar1->setObjectName(QStringLiteral("vScrollBar1"));
+    // Maximum 100 with a page of 10 lets the user reach 0..91.
+    vScrollBar1->setRange(0, 91);
+    vScrollBar1->setSingleStep(1);
+    vScrollBar1->setPageStep(10);
+    // The one control the keyboard can reach: arrows and page keys scroll.
+    vScrollBar1->setFocusPolicy(Qt::StrongFocus);
+    scale.place(vScrollBar1, 667, 0, 17, 561);
+
+    label1 = new QLabel(QStringLiteral("Guide for Vantrel recycling software"), panel1);
+    label1->setObjectName(QStringLiteral("label1"));
+    QFont heading = sansSerifFont(9.75);
+    heading.setBold(true);
+    heading.setUnderline(true);
+    label1->setFont(heading);
+    label1->adjustSize();
+    putOnPage(label1, 210, 18);
+
+    textBox1 = makeText(panel1, "textBox1", guideText(1), scale, {571, 67});
+    putOnPage(textBox1, 57, 55);
+    pictureBox1 = makePicture(panel1, "pictureBox1", QStringLiteral(":/guide1.png"), scale.size(325, 277));
+    putOnPage(pictureBox1, 180, 128);
+    textBox2 = makeText(panel1, "textBox2", guideText(2), scale, {571, 39});
+    putOnPage(textBox2, 57, 411);
+    pictureBox2 = makePicture(panel1, "pictureBox2", QStringLiteral(":/guide2.png"), scale.size(325, 261));
+    putOnPage(pictureBox2, 180, 456);
+    textBox3 = makeText(panel1, "textBox3", guideText(3), scale, {571, 50});
+    putOnPage(textBox3, 57, 723);
+    pictureBox3 = makePicture(panel1, "pictureBox3", QStringLiteral(":/guide3.png"), scale.size(571, 225));
+    putOnPage(pictureBox3, 57, 778);
+    textBox4 = makeText(panel1, "textBox4", guideText(4), scale, {571, 50});
+    putOnPage(textBox4, 57, 1010);
+    pictureBox4 = makePicture(panel1, "pictureBox4", QStringLiteral(":/guide4.png"), scale.size(244, 375));
+    putOnPage(pictureBox4, 220, 1065);
+    textBox5 = makeText(panel1, "textBox5",
+                        QStringLiteral("Additionally, the software is able to show detailed material flow according "
+                                       "to selected recycling process of different materials."),
+                        scale, {571, 34});
+    putOnPage(textBox5, 57, 1445);
+    pictureBox5 = makePicture(panel1, "pictureBox5", QStringLiteral(":/guide5.png"), scale.size(571, 245));
+    putOnPage(pictureBox5, 57, 1485);
+
+    connect(vScrollBar1, &QScrollBar::valueChanged, this, &guide::vScrollBar1_ValueChanged);
+}
+
+void guide::putOnPage(QWidget* control, int baseX, int baseY)
+{
+    page.append({control, {baseX, baseY}});
+    scale.move(control, baseX, baseY);
+}
+
+void guide::vScrollBar1_ValueChanged(int value)
+{
+    // Always from the resting places, so no rounding piles up on the way.
+    const int offset = contentOffset(value);
+    for (const PagePlace& place : page) {
+        scale.move(place.control, place.base.x(), place.base.y() - offset);
+    }
+}
+
+void guide::wheelEvent(QWheelEvent* event)
+{
+    // The wheel turns the page wherever the pointer stands on it.
+    QCoreApplication::sendEvent(vScrollBar1, event);
 }
 
 }  // namespace vantrelrec

@@ -1,0 +1,98 @@
+// Builds the tool's own windows offscreen with sample content, the way a
+// user fills them, and saves the five screenshots that the guide shows as
+// guide1.png … guide5.png into the folder given as the only argument.
+
+#include "ui/battery.h"
+#include "ui/mainui.h"
+#include "ui/materflow.h"
+#include "ui/messages.h"
+#include "ui/process.h"
+#include "ui/result.h"
+#include "ui/startup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdio>
+
+namespace {
+
+// Clicks the button `name` of `window` as the user would. A window that
+// does not have the button yet is reported, and the picture shows it as it is.
+void click(QWidget* window, const char* name)
+{
+    if (auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name))) {
+        button->click();
+        return;
+    }
+    std::fprintf(stderr, "make_screenshots: %s has no button %s\n", qPrintable(window->objectName()), name);
+}
+
+bool save(QWidget* window, const QDir& folder, const QString& name)
+{
+    window->show();
+    QCoreApplication::processEvents();
+    const QString path = folder.filePath(name);
+    if (!window->grab().save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace vantrelrec;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    applyNumberCulture();
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_screenshots FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    // The route's confirmation message is no part of any picture.
+    setMessagePresenter([](QWidget*, const QString&) {});
+
+    mainui menu;
+    if (!save(&menu, folder, QStringLiteral("guide1.png"))) {
+        return 1;
+    }
+
+    // The first cell in the first configuration, as the window opens;
+    // confirmed, it is the pack of the results.
+    battery batteryWindow(&menu);
+    if (!save(&batteryWindow, folder, QStringLiteral("guide2.png"))) {
+        return 1;
+    }
+    click(&batteryWindow, "button1");
+
+    // Every step chosen (dismantling goes to module level by itself), the
+    // slag on to mineral hydrometallurgy.
+    process processWindow(&menu);
+    for (const char* answer : {"Dyes", "Tyes", "Myes", "Pyes", "Checkboxslag"}) {
+        click(&processWindow, answer);
+    }
+    if (!save(&processWindow, folder, QStringLiteral("guide3.png"))) {
+        return 1;
+    }
+    click(&processWindow, "buttonOk");
+
+    result resultWindow(&menu);
+    if (!save(&resultWindow, folder, QStringLiteral("guide4.png"))) {
+        return 1;
+    }
+    materflow flowWindow(&resultWindow);
+    if (!save(&flowWindow, folder, QStringLiteral("guide5.png"))) {
+        return 1;
+    }
+    return 0;
+}
