@@ -111,7 +111,7 @@ private:
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    vantrelrec::applyNumberCulture();
+    vantrelrec::prepareApplication(application);
     vantrelrec::mainui menu;
     RunSessionAfterFirstPaint session(&menu);
     menu.installEventFilter(&session);

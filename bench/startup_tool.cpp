@@ -11,7 +11,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    vantrelrec::applyNumberCulture();
+    vantrelrec::prepareApplication(application);
     vantrelrec::mainui menu;
     QuitAfterFirstPaint quit;
     menu.installEventFilter(&quit);

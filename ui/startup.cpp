@@ -1,5 +1,7 @@
 #include "ui/startup.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QLocale>
 
 #include <clocale>
@@ -13,6 +15,12 @@ void applyNumberCulture()
     QLocale culture(QLocale::English, QLocale::UnitedStates);
     culture.setNumberOptions(QLocale::OmitGroupSeparator);
     QLocale::setDefault(culture);
+}
+
+void prepareApplication(QApplication& application)
+{
+    applyNumberCulture();
+    application.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
 }
 
 }  // namespace vantrelrec

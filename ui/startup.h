@@ -1,5 +1,7 @@
 #pragma once
 
+class QApplication;
+
 namespace vantrelrec {
 
 // Fixes the number convention of the whole process to en-US with a point as
@@ -7,5 +9,9 @@ namespace vantrelrec {
 // the application object exists and before any window is built: the
 // application object takes the desktop's locale for the C library.
 void applyNumberCulture();
+
+// What the entry point does before the main menu: the number convention and
+// the application's icon.
+void prepareApplication(QApplication& application);
 
 }  // namespace vantrelrec
