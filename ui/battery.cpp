@@ -1,14 +1,411 @@
 #include "ui/battery.h"
 
+#include "model/state.h"
+#include "ui/arrows.h"
 #include "ui/scaling.h"
+#include "ui/texts.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vantrelrec {
 
+namespace {
+
+// Right ends of the row captions in the battery, module and pack groups.
+constexpr int batteryCaptionRight = 399;
+constexpr int moduleCaptionRight = 621;
+constexpr int packCaptionRight = 790;
+constexpr int moduleCountCaptionRight = 789;
+
+constexpr int percentageX = 398;
+constexpr int fieldHeight = 20;
+constexpr int blockFieldWidth = 58;
+
+// One composition row, in CellField order.
+struct CompositionRow {
+    const char* caption;
+    const char* captionText;
+    int captionY;
+    const char* field;
+    int fieldX;
+    int fieldWidth;
+    const char* percentage;
+};
+
+constexpr std::array<CompositionRow, cellFieldCount> compositionRows = {{
+    {"label1", "Steel housing", 35, "textBoxSteel", 327, 58, "labelSteel"},
+    {"label2", "Cu foils", 71, "textBoxCu", 327, 58, "labelCu"},
+    {"label14", "Carbon", 102, "textBoxC", 326, 60, "labelC"},
+    {"label13", "Silicon", 133, "textBoxSi", 326, 60, "labelSi"},
+    {"label4", "Separator", 178, "textBoxSep", 327, 58, "labelSep"},
+    {"label7", "Electrolyte", 210, "textBoxEle", 327, 58, "labelEle"},
+    {"label19", "Sleeve", 242, "textBoxSleeve", 327, 58, "labelSleeve"},
+    {"label3", "Al foils", 293, "textBoxAl", 327, 58, "labelAl"},
+    {"label8", "Cobalt", 321, "textBoxCo", 326, 60, "labelCo"},
+    {"label9", "Nickel", 349, "textBoxNi", 326, 60, "labelNi"},
+    {"label10", "Aluminum (NCA)", 377, "textBoxAlnca", 326, 60, "labelAlnca"},
+    {"label11", "Manganese", 405, "textBoxMn", 326, 60, "labelMn"},
+    {"label12", "Lithium", 433, "textBoxLi", 326, 60, "labelLi"},
+    {"label15", "Total", 476, "textBoxTot", 327, 58, "labelTot"},
+}};
+
+// One row of the module or pack block and the text of the block it shows.
+template <typename Block>
+struct BlockRow {
+    const char* caption;
+    const char* captionText;
+    int captionY;
+    const char* field;
+    std::string Block::*text;
+};
+
+constexpr std::array<BlockRow<ModuleBlock>, 7> moduleRows = {{
+    {"label18", "98\u00d7 battery =", 44, "textBoxmodbatt", &ModuleBlock::cells},
+    {"label20", "Aluminum =", 82, "textBoxmodAl", &ModuleBlock::aluminum},
+    {"label21", "Plastic =", 120, "textBoxmodplast", &ModuleBlock::plastic},
+    {"label22", "Copper =", 158, "textBoxmodCu", &ModuleBlock::copper},
+    {"label23", "Steel =", 196, "textBoxmodSteel", &ModuleBlock::steel},
+    {"label24", "PCB =", 234, "textBoxmodPCB", &ModuleBlock::pcb},
+    {"label25", "Total weight =", 272, "textBoxmodTot", &ModuleBlock::total},
+}};
+
+// The first caption, label32, names the module count of the configuration.
+constexpr std::array<BlockRow<PackBlock>, 7> packRows = {{
+    {"label32", nullptr, 114, "textBoxpackMod", &PackBlock::modules},
+    {"label31", "Aluminum =", 152, "textBoxpackAl", &PackBlock::aluminum},
+    {"label30", "Plastic =", 190, "textBoxpackPlast", &PackBlock::plastic},
+    {"label29", "Copper =", 228, "textBoxpackCu", &PackBlock::copper},
+    {"label28", "Steel =", 266, "textBoxpackSteel", &PackBlock::steel},
+    {"label27", "PCB =", 304, "textBoxpackPCB", &PackBlock::pcb},
+    {"label26", "Total weight =", 342, "textBoxpackTot", &PackBlock::total},
+}};
+
+constexpr int moduleFieldX = 550;
+constexpr int packFieldX = 719;
+
+// Separator lines of the battery group, in its own coordinates.
+constexpr std::array<std::array<QPoint, 2>, 5> separatorLines = {{
+    {QPoint(170, 60), QPoint(460, 60)},
+    {QPoint(235, 20), QPoint(235, 500)},
+    {QPoint(170, 160), QPoint(460, 160)},
+    {QPoint(170, 270), QPoint(460, 270)},
+    {QPoint(170, 455), QPoint(460, 455)},
+}};
+
+QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+// A row caption: its name, the run of blanks the field covers, and the unit.
+QString rowCaption(const QString& name, int blanks) { return name + QString(blanks, u' ') + u'g'; }
+
+// Sizes `label` to its text and sets it so that it ends at `designRight`,
+// whatever the width of the font's blanks.
+void placeCaption(QLabel* label, const LayoutScale& scale, int designRight, int designY)
+{
+    label->adjustSize();
+    label->move(scale.x(designRight) - label->width(), scale.y(designY));
+}
+
+// Labels keep a blank of two design pixels on either side of their text, so
+// that a caption's unit and the percentage after it stay apart.
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(utf8(name));
+    label->setContentsMargins(scale.x(2), 0, scale.x(2), 0);
+    label->adjustSize();
+    return label;
+}
+
+// An output field: greyed, never focused or edited, the number at its right.
+QLineEdit* makeField(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(utf8(name));
+    field->setAlignment(Qt::AlignRight);
+    field->setEnabled(false);
+    field->setGeometry(geometry);
+    return field;
+}
+
+QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& title, const QColor& background)
+{
+    auto* group = new QGroupBox(title, parent);
+    group->setObjectName(utf8(name));
+    QPalette palette;
+    palette.setColor(QPalette::Window, background);
+    group->setPalette(palette);
+    group->setAutoFillBackground(true);
+    return group;
+}
+
+QRadioButton* makeRadioButton(QWidget* parent, const char* name, std::string_view text, const LayoutScale& scale,
+                              int designX, int designY)
+{
+    auto* button = new QRadioButton(toQString(text), parent);
+    button->setObjectName(utf8(name));
+    button->adjustSize();
+    scale.move(button, designX, designY);
+    return button;
+}
+
+void setFittedText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+}  // namespace
+
 battery::battery(QWidget* parent) : QDialog(parent)
 {
+    const LayoutScale scale = LayoutScale::application();
     setObjectName(QStringLiteral("battery"));
     setWindowTitle(QStringLiteral("battery selection and battery pack materials"));
-    resize(LayoutScale::application().size(822, 622));
+    resize(scale.size(822, 622));
+
+    const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
+    groupBoxPack = makeGroup(this, "groupBoxPack", QStringLiteral("Pack material"), QColor(128, 128, 128));
+    groupBoxModule =
+        makeGroup(groupBoxPack, "groupBoxModule", QStringLiteral("Module material"), QColor(255, 215, 0));
+    groupBoxBattery = makeGroup(groupBoxModule, "groupBoxBattery", QStringLiteral("Battery material"), highlight);
+    // The desktop's menu highlight is the lighter shade of its selection
+    // highlight; the palette only knows the latter.
+    groupBox1 = makeGroup(groupBoxBattery, "groupBox1", QStringLiteral("Battery selection"), highlight.lighter(130));
+    // The three levels of the pack carry their caption at the right end.
+    for (QGroupBox* group : {groupBoxPack, groupBoxModule, groupBoxBattery}) {
+        group->setAlignment(Qt::AlignRight);
+    }
+    scale.place(groupBoxModule, 6, 17, 633, 581);
+    scale.place(groupBoxBattery, 3, 13, 468, 512);
+    scale.place(groupBox1, 6, 19, 154, 139);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(groupBoxPack);
+
+    panel1 = new QWidget(groupBoxPack);
+    panel1->setObjectName(QStringLiteral("panel1"));
+    scale.place(panel1, 674, 21, 116, 70);
+
+    const auto& cells = cellCatalogue();
+    auto* cellGroup = new QButtonGroup(this);
+    for (std::size_t i = 0; i < cellCount; ++i) {
+        const QByteArray name = "radioButton" + QByteArray::number(static_cast<int>(i) + 1);
+        cellButtons[i] = makeRadioButton(groupBox1, name.constData(), cells[i].name, scale, 6,
+                                         19 + 23 * static_cast<int>(i));
+        cellGroup->addButton(cellButtons[i]);
+    }
+
+    const auto& configurations = packConfigurations();
+    radioButton6 = makeRadioButton(panel1, "radioButton6", configurations[0].name, scale, 10, 9);
+    radioButton7 = makeRadioButton(panel1, "radioButton7", configurations[1].name, scale, 10, 37);
+    auto* configurationGroup = new QButtonGroup(this);
+    configurationGroup->addButton(radioButton6);
+    configurationGroup->addButton(radioButton7);
+
+    // Each caption comes first so that its field lies in front of its blanks.
+    for (std::size_t i = 0; i < cellFieldCount; ++i) {
+        const CompositionRow& row = compositionRows[i];
+        QLabel* caption = makeLabel(groupBoxBattery, row.caption, rowCaption(utf8(row.captionText), 23), scale);
+        placeCaption(caption, scale, batteryCaptionRight, row.captionY);
+        cellFields[i] = makeField(groupBoxBattery, row.field,
+                                  scale.rect(row.fieldX, row.captionY - 4, row.fieldWidth, fieldHeight));
+        percentageLabels[i] = makeLabel(groupBoxBattery, row.percentage, QStringLiteral("0%"), scale);
+        scale.move(percentageLabels[i], percentageX, row.captionY);
+    }
+    scale.move(makeLabel(groupBoxBattery, "label16", QStringLiteral("Housing"), scale), 186, 35);
+    scale.move(makeLabel(groupBoxBattery, "label6", QStringLiteral("Anode"), scale), 194, 102);
+    scale.move(makeLabel(groupBoxBattery, "label5", QStringLiteral("Plastic"), scale), 194, 213);
+    scale.move(makeLabel(groupBoxBattery, "label17", QStringLiteral("Cathode"), scale), 185, 353);
+
+    for (std::size_t i = 0; i < blockFieldCount; ++i) {
+        const auto& row = moduleRows[i];
+        QLabel* caption = makeLabel(groupBoxModule, row.caption, rowCaption(utf8(row.captionText), 21), scale);
+        placeCaption(caption, scale, moduleCaptionRight, row.captionY);
+        moduleFields[i] = makeField(groupBoxModule, row.field,
+                                    scale.rect(moduleFieldX, row.captionY - 4, blockFieldWidth, fieldHeight));
+    }
+
+    for (std::size_t i = 0; i < blockFieldCount; ++i) {
+        const auto& row = packRows[i];
+        const QString text = row.captionText ? rowCaption(utf8(row.captionText), 21) : QString();
+        QLabel* caption = makeLabel(groupBoxPack, row.caption, text, scale);
+        if (row.captionText) {
+            placeCaption(caption, scale, packCaptionRight, row.captionY);
+        } else {
+            label32 = caption;
+        }
+        packFields[i] = makeField(groupBoxPack, row.field,
+                                  scale.rect(packFieldX, row.captionY - 4, blockFieldWidth, fieldHeight));
+    }
+
+    button1 = new QPushButton(QStringLiteral("Ok"), groupBoxPack);
+    button1->setObjectName(QStringLiteral("button1"));
+    scale.place(button1, 741, 593, 75, 23);
+
+    groupBoxBattery->installEventFilter(this);
+
+    // The first cell and pack are chosen before the handlers listen, so that
+    // building the window computes the blocks once.
+    cellButtons[0]->setChecked(true);
+    radioButton6->setChecked(true);
+    showModuleCountCaption(configurations[0]);
+    setinivalue();
+
+    connect(cellButtons[0], &QRadioButton::toggled, this, &battery::radioButton1_CheckedChanged);
+    connect(cellButtons[1], &QRadioButton::toggled, this, &battery::radioButton2_CheckedChanged);
+    connect(cellButtons[2], &QRadioButton::toggled, this, &battery::radioButton3_CheckedChanged);
+    connect(cellButtons[3], &QRadioButton::toggled, this, &battery::radioButton4_CheckedChanged);
+    connect(cellButtons[4], &QRadioButton::toggled, this, &battery::radioButton5_CheckedChanged);
+    connect(radioButton6, &QRadioButton::toggled, this, &battery::radioButton6_CheckedChanged);
+    connect(radioButton7, &QRadioButton::toggled, this, &battery::radioButton7_CheckedChanged);
+    connect(button1, &QPushButton::clicked, this, &battery::button1_Click);
+}
+
+bool battery::eventFilter(QObject* watched, QEvent* event)
+{
+    // The separator lines go on the group's surface, beneath its controls.
+    if (watched == groupBoxBattery && event->type() == QEvent::Paint) {
+        groupBoxBattery_Paint();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void battery::setinivalue()
+{
+    showCell(cellCatalogue()[0]);
+    mbalance();
+    modpack();
+}
+
+void battery::selbattery()
+{
+    const auto chosen =
+        std::ranges::find_if(cellButtons, [](const QRadioButton* button) { return button->isChecked(); });
+    if (chosen == cellButtons.end()) {
+        return;
+    }
+    showCell(cellCatalogue()[static_cast<std::size_t>(chosen - cellButtons.begin())]);
+    mbalance();
+    modpack();
+}
+
+void battery::mbalance()
+{
+    CellTexts shown;
+    for (std::size_t i = 0; i < cellFieldCount; ++i) {
+        shown[i] = cellFields[i]->text().toStdString();
+    }
+    const auto percentages = weightPercentageTexts(fieldNumbers(shown));
+    for (std::size_t i = 0; i < cellFieldCount; ++i) {
+        setFittedText(percentageLabels[i], toQString(percentages[i]));
+    }
+}
+
+void battery::modpack()
+{
+    const QString cellTotal = cellFields[fieldIndex(CellField::Total)]->text();
+    const PackComposition composition = packComposition(cellTotal.toStdString(), selectedConfiguration());
+    for (std::size_t i = 0; i < blockFieldCount; ++i) {
+        moduleFields[i]->setText(toQString(composition.module.*moduleRows[i].text));
+        packFields[i]->setText(toQString(composition.pack.*packRows[i].text));
+    }
+    calculationState().packmetal = composition.packmetal;
+}
+
+void battery::reset()
+{
+    CalculationState& state = calculationState();
+    state.metal = {};
+    state.total = 0.0;
+    state.battotal = 0.0;
+}
+
+void battery::showCell(const Cell& cell)
+{
+    const CellTexts texts = cellTexts(cell);
+    for (std::size_t i = 0; i < cellFieldCount; ++i) {
+        cellFields[i]->setText(toQString(texts[i]));
+    }
+}
+
+void battery::showModuleCountCaption(const PackConfiguration& configuration)
+{
+    setFittedText(label32, toQString(moduleCountCaption(configuration)));
+    placeCaption(label32, LayoutScale::application(), moduleCountCaptionRight, packRows[0].captionY);
+}
+
+const PackConfiguration& battery::selectedConfiguration() const
+{
+    return packConfigurations()[radioButton6->isChecked() ? 0 : 1];
+}
+
+BatteryFields battery::shownFields() const
+{
+    BatteryFields fields;
+    for (std::size_t i = 0; i < cellFieldCount; ++i) {
+        fields.cell[i] = cellFields[i]->text().toStdString();
+    }
+    for (std::size_t i = 0; i < blockFieldCount; ++i) {
+        fields.module.*moduleRows[i].text = moduleFields[i]->text().toStdString();
+        fields.pack.*packRows[i].text = packFields[i]->text().toStdString();
+    }
+    return fields;
+}
+
+void battery::radioButton1_CheckedChanged() { selbattery(); }
+
+void battery::radioButton2_CheckedChanged() { selbattery(); }
+
+void battery::radioButton3_CheckedChanged() { selbattery(); }
+
+void battery::radioButton4_CheckedChanged() { selbattery(); }
+
+void battery::radioButton5_CheckedChanged() { selbattery(); }
+
+// Only the button that gains the selection acts, so the order in which the
+// two buttons report does not matter.
+void battery::radioButton6_CheckedChanged()
+{
+    if (radioButton6->isChecked()) {
+        showModuleCountCaption(packConfigurations()[0]);
+        modpack();
+    }
+}
+
+void battery::radioButton7_CheckedChanged()
+{
+    if (radioButton7->isChecked()) {
+        showModuleCountCaption(packConfigurations()[1]);
+        modpack();
+    }
+}
+
+void battery::button1_Click()
+{
+    reset();
+    calculationState() = confirmBattery(calculationState(), shownFields(), selectedConfiguration());
+    close();
+}
+
+void battery::groupBoxBattery_Paint()
+{
+    QPainter painter(groupBoxBattery);
+    painter.setTransform(LayoutScale::application().transform());
+    painter.setPen(QPen(Qt::black, 5));
+    for (const auto& [from, to] : separatorLines) {
+        drawPlainLine(painter, from, to);
+    }
 }
 
 }  // namespace vantrelrec

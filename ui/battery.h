@@ -1,14 +1,77 @@
 #pragma once
 
+#include "model/cells.h"
+#include "model/inventory.h"
+#include "model/pack.h"
+
 #include <QDialog>
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace vantrelrec {
 
+// Cell, module and pack of the Vantrel pack: the user picks a cell and a
+// vehicle configuration and confirms the pack inventory with "Ok".
 class battery : public QDialog {
     Q_OBJECT
 
 public:
     explicit battery(QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void radioButton1_CheckedChanged();
+    void radioButton2_CheckedChanged();
+    void radioButton3_CheckedChanged();
+    void radioButton4_CheckedChanged();
+    void radioButton5_CheckedChanged();
+    void radioButton6_CheckedChanged();
+    void radioButton7_CheckedChanged();
+    void button1_Click();
+
+private:
+    static constexpr std::size_t blockFieldCount = 7;
+
+    void setinivalue();
+    void selbattery();
+    void mbalance();
+    void modpack();
+    void reset();
+    void groupBoxBattery_Paint();
+
+    void showCell(const Cell& cell);
+    void showModuleCountCaption(const PackConfiguration& configuration);
+    const PackConfiguration& selectedConfiguration() const;
+    BatteryFields shownFields() const;
+
+    QGroupBox* groupBoxPack;
+    QGroupBox* groupBoxModule;
+    QGroupBox* groupBoxBattery;
+    QGroupBox* groupBox1;
+    QWidget* panel1;
+
+    // radioButton1 to radioButton5, in the order of the cell catalogue.
+    std::array<QRadioButton*, cellCount> cellButtons;
+    QRadioButton* radioButton6;
+    QRadioButton* radioButton7;
+
+    // The composition fields and their weight percentages, by CellField.
+    std::array<QLineEdit*, cellFieldCount> cellFields;
+    std::array<QLabel*, cellFieldCount> percentageLabels;
+    // The module and pack blocks, top to bottom.
+    std::array<QLineEdit*, blockFieldCount> moduleFields;
+    std::array<QLineEdit*, blockFieldCount> packFields;
+    QLabel* label32;
+
+    QPushButton* button1;
 };
 
 }  // namespace vantrelrec

@@ -1,14 +1,67 @@
 #pragma once
 
+#include "ui/processdiagram.h"
+
 #include <QDialog>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
 
 namespace vantrelrec {
 
+// The recycling route: the user answers the step questions one after another
+// on a flow diagram that shows the chosen path in green, and confirms it with
+// "OK".
 class process : public QDialog {
     Q_OBJECT
 
 public:
     explicit process(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private slots:
+    void Dyes_CheckedChanged();
+    void Dno_CheckedChanged();
+    void Tyes_CheckedChanged();
+    void Tno_CheckedChanged();
+    void Myes_CheckedChanged();
+    void Mno_CheckedChanged();
+    void Pyes_CheckedChanged();
+    void Checkboxslag_CheckedChanged();
+    void linkLabel1_LinkClicked();
+    void buttonOk_Click();
+
+private:
+    void checkprocess();
+    void checkdismantle();
+    void process_Paint();
+
+    DiagramAnswers diagramAnswers() const;
+
+    QWidget* panelDismantle;
+    QRadioButton* Dyes;
+    QRadioButton* Dno;
+    QWidget* panellevel;
+    QRadioButton* dismantmodule;
+    QRadioButton* dismantcell;
+    QButtonGroup* levelGroup;
+    QWidget* panelThermal;
+    QRadioButton* Tyes;
+    QRadioButton* Tno;
+    QWidget* panelMechanical;
+    QRadioButton* Myes;
+    QRadioButton* Mno;
+    QWidget* panelPyro;
+    QRadioButton* Pyes;
+    QRadioButton* Pno;
+    QLabel* linkLabel1;
+    QCheckBox* Checkboxslag;
+    QPushButton* buttonOk;
 };
 
 }  // namespace vantrelrec

@@ -1,0 +1,701 @@
+#include "ui/process.h"
+
+#include "model/state.h"
+#include "ui/messages.h"
+#include "ui/processdiagram.h"
+#include "ui/scaling.h"
+#include "ui/texts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <optional>
+
+using namespace vantrelrec;
+
+namespace {
+
+const QString rejected = QStringLiteral("This process is still under developing! \n Please re-select!");
+
+const QStringList answerButtons = {"Dyes", "Dno", "dismantmodule", "dismantcell", "Tyes",
+                                   "Tno",  "Myes", "Mno", "Pyes", "Pno", "Checkboxslag"};
+
+const char* const segmentNames[] = {"Ds1", "Ds2", "Ds3", "Ds4", "Ds5", "Ds6", "Ds7", "Th1", "Th2",
+                                    "Th3", "Th4", "Th5", "Th6", "Me1", "Me2", "Me3", "Me4", "Me5",
+                                    "Me6", "Py1", "Py2", "Py3", "Py4", "Sl1", "Sl2"};
+
+QString colourName(const QColor& colour)
+{
+    if (colour == QColor(0, 0, 0)) {
+        return QStringLiteral("black");
+    }
+    if (colour == QColor(128, 128, 128)) {
+        return QStringLiteral("gray");
+    }
+    if (colour == QColor(0, 128, 0)) {
+        return QStringLiteral("green");
+    }
+    return colour.name();
+}
+
+QString stroke(const DiagramLine& line)
+{
+    return QString::fromLatin1(segmentNames[static_cast<int>(line.segment)]) + ' ' + colourName(line.colour);
+}
+
+// "yes", "no" or "" for a question left unanswered.
+std::optional<bool> answer(const QString& text)
+{
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    return text == QStringLiteral("yes");
+}
+
+void click(QWidget& window, const QString& name)
+{
+    auto* button = window.findChild<QAbstractButton*>(name);
+    QVERIFY2(button, qPrintable(name));
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+void clickAll(QWidget& window, const QStringList& names)
+{
+    for (const QString& name : names) {
+        click(window, name);
+    }
+}
+
+QStringList checkedAnswers(const QWidget& window)
+{
+    QStringList checked;
+    for (const QString& name : answerButtons) {
+        const auto* button = window.findChild<QAbstractButton*>(name);
+        if (!button) {
+            checked << "<no " + name + ">";
+        } else if (button->isChecked()) {
+            checked << name;
+        }
+    }
+    return checked;
+}
+
+bool enabled(const QWidget& window, const char* name)
+{
+    const auto* widget = window.findChild<QWidget*>(name);
+    return widget && widget->isEnabled();
+}
+
+}  // namespace
+
+class ProcessTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { setMessagePresenter({}); }
+
+    void freshWindow();
+    void stepLabels_data();
+    void stepLabels();
+    void controls_data();
+    void controls();
+    void tabOrderAndFocus();
+    void availableControls_data();
+    void availableControls();
+    void okBeforeAnyAnswer();
+    void dismantlingLevel();
+    void confirmation_data();
+    void confirmation();
+    void messageComesBeforeTheLevel();
+    void rejectedRouteThenCloseBox();
+    void slagChoiceOfALaterWindow();
+    void explanationLink();
+    void diagramBase();
+    void diagramHighlights_data();
+    void diagramHighlights();
+    void diagramGeometryOfTheGreenOnlySegments();
+    void paintedDiagram();
+
+private:
+    QStringList messages;
+};
+
+void ProcessTest::init()
+{
+    calculationState() = CalculationState{};
+    messages.clear();
+    setMessagePresenter([this](QWidget*, const QString& text) { messages << text; });
+}
+
+void ProcessTest::freshWindow()
+{
+    process window;
+    const LayoutScale scale = LayoutScale::application();
+    QCOMPARE(window.objectName(), QStringLiteral("process"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Recycling process selection"));
+    QCOMPARE(window.size(), scale.size(1177, 425));
+    QCOMPARE(checkedAnswers(window), QStringList());
+    // Opening the window reads nothing from the state and writes nothing.
+    QCOMPARE(calculationState().cas, 0);
+    QVERIFY(messages.isEmpty());
+}
+
+void ProcessTest::stepLabels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("design");
+    QTest::newRow("heading")
+        << "label7" << "Please select recycling process  (only the best condition is considered in each step)"
+        << QPoint(26, 17);
+    QTest::newRow("pack") << "label1" << "Vantrel \nbattery pack" << QPoint(10, 215);
+    QTest::newRow("dismantling") << "label2" << "dismantling" << QPoint(190, 80);
+    QTest::newRow("thermal") << "label9" << "Thermal \ntreatment" << QPoint(400, 55);
+    QTest::newRow("mechanical") << "label10" << "Mechanical \ntreatment" << QPoint(580, 55);
+    QTest::newRow("pyrometallurgy") << "label11" << "Pyrometallurgy" << QPoint(780, 80);
+    QTest::newRow("metal outlet") << "label12" << "Hydrometallurgy\n(metal)" << QPoint(1005, 80);
+    QTest::newRow("mineral outlet") << "label13" << "Hydrometallurgy\n(mineral)\n" << QPoint(1005, 215);
+}
+
+void ProcessTest::stepLabels()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QPoint, design);
+    process window;
+    const auto* label = window.findChild<QLabel*>(name);
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->pos(), LayoutScale::application().point(design.x(), design.y()));
+    QCOMPARE(label->size(), label->sizeHint());
+    const QFont expected = stepLabelFont(true);
+    QCOMPARE(label->font().families(), expected.families());
+    QCOMPARE(label->font().pointSizeF(), 14.25);
+    QVERIFY(label->font().bold());
+    QVERIFY(label->font().italic());
+    QVERIFY(label->font().underline());
+    QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), name == QStringLiteral("label1"));
+}
+
+void ProcessTest::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("design");
+    QTest::newRow("Dyes") << "Dyes" << "panelDismantle" << "Yes" << QPoint(3, 6);
+    QTest::newRow("dismantmodule") << "dismantmodule" << "panellevel" << "To module level" << QPoint(9, 4);
+    QTest::newRow("dismantcell") << "dismantcell" << "panellevel" << "To cell level" << QPoint(9, 27);
+    QTest::newRow("Dno") << "Dno" << "panelDismantle" << "No" << QPoint(3, 74);
+    QTest::newRow("Tyes") << "Tyes" << "panelThermal" << "Yes" << QPoint(3, 6);
+    QTest::newRow("Tno") << "Tno" << "panelThermal" << "No" << QPoint(3, 29);
+    QTest::newRow("Myes") << "Myes" << "panelMechanical" << "Yes" << QPoint(3, 6);
+    QTest::newRow("Mno") << "Mno" << "panelMechanical" << "No" << QPoint(3, 29);
+    QTest::newRow("Pyes") << "Pyes" << "panelPyro" << "Yes" << QPoint(3, 3);
+    QTest::newRow("Pno") << "Pno" << "panelPyro" << "No" << QPoint(3, 26);
+    QTest::newRow("Checkboxslag") << "Checkboxslag" << "panelPyro" << "Slag used for hydro?" << QPoint(3, 49);
+    QTest::newRow("buttonOk") << "buttonOk" << "process" << "OK" << QPoint(1035, 346);
+}
+
+void ProcessTest::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QString, text);
+    QFETCH(QPoint, design);
+    process window;
+    const LayoutScale scale = LayoutScale::application();
+    const auto* button = window.findChild<QAbstractButton*>(name);
+    QVERIFY(button);
+    QCOMPARE(button->parentWidget()->objectName(), parent);
+    QCOMPARE(button->text(), text);
+    QCOMPARE(button->pos(), scale.point(design.x(), design.y()));
+    QCOMPARE(button->font(), window.font());
+    if (name == QStringLiteral("buttonOk")) {
+        QCOMPARE(button->size(), scale.size(84, 30));
+    } else {
+        QCOMPARE(button->size(), button->sizeHint());
+    }
+
+    const struct {
+        const char* name;
+        const char* parent;
+        QRect design;
+    } panels[] = {
+        {"panelDismantle", "process", {190, 105, 135, 96}}, {"panellevel", "panelDismantle", {18, 22, 117, 50}},
+        {"panelThermal", "process", {400, 105, 57, 50}},    {"panelMechanical", "process", {580, 105, 56, 50}},
+        {"panelPyro", "process", {780, 105, 130, 72}},
+    };
+    for (const auto& panel : panels) {
+        const auto* widget = window.findChild<QWidget*>(panel.name);
+        QVERIFY(widget);
+        QCOMPARE(widget->parentWidget()->objectName(), QString::fromLatin1(panel.parent));
+        QCOMPARE(widget->geometry(),
+                 scale.rect(panel.design.x(), panel.design.y(), panel.design.width(), panel.design.height()));
+        QVERIFY(!widget->autoFillBackground());
+    }
+}
+
+void ProcessTest::tabOrderAndFocus()
+{
+    process window;
+    const QStringList expected = {"buttonOk", "Tyes", "Tno", "Dyes", "Dno", "dismantmodule", "dismantcell",
+                                  "Myes",     "Mno",  "Pyes", "Pno", "Checkboxslag", "linkLabel1"};
+    auto* ok = window.findChild<QWidget*>("buttonOk");
+    QVERIFY(ok);
+    QStringList chain;
+    QWidget* widget = ok;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            chain << widget->objectName();
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != ok && chain.size() <= expected.size());
+    QCOMPARE(chain, expected);
+
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QCOMPARE(checkedAnswers(window), QStringList());
+}
+
+void ProcessTest::availableControls_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("level");
+    QTest::addColumn<bool>("thermal");
+    QTest::addColumn<bool>("mechanical");
+    QTest::addColumn<bool>("pyro");
+    QTest::addColumn<bool>("slag");
+    QTest::addColumn<QStringList>("checked");
+
+    QTest::newRow("fresh") << QStringList{} << false << false << false << false << false << QStringList{};
+    QTest::newRow("later questions wait") << QStringList{"Tyes", "Myes", "Pyes", "dismantcell"} << false << false
+                                          << false << false << false << QStringList{};
+    QTest::newRow("dismantling yes") << QStringList{"Dyes"} << true << true << false << false << false
+                                     << QStringList{"Dyes", "dismantmodule"};
+    QTest::newRow("cell level") << QStringList{"Dyes", "dismantcell"} << true << true << false << false << false
+                                << QStringList{"Dyes", "dismantcell"};
+    QTest::newRow("dismantling no") << QStringList{"Dno"} << false << true << false << false << false
+                                    << QStringList{"Dno"};
+    QTest::newRow("no after cell level") << QStringList{"Dyes", "dismantcell", "Dno"} << false << true << false
+                                         << false << false << QStringList{"Dno"};
+    QTest::newRow("yes again") << QStringList{"Dyes", "dismantcell", "Dno", "Dyes"} << true << true << false << false
+                               << false << QStringList{"Dyes", "dismantmodule"};
+    QTest::newRow("thermal yes") << QStringList{"Dno", "Tyes"} << false << true << true << false << false
+                                 << QStringList{"Dno", "Tyes"};
+    QTest::newRow("thermal no") << QStringList{"Dyes", "Tno"} << true << true << true << false << false
+                                << QStringList{"Dyes", "dismantmodule", "Tno"};
+    QTest::newRow("mechanical no") << QStringList{"Dno", "Tno", "Mno"} << false << true << true << true << false
+                                   << QStringList{"Dno", "Tno", "Mno"};
+    QTest::newRow("mechanical yes, pyrometallurgy no refused")
+        << QStringList{"Dno", "Tno", "Myes", "Pno", "Checkboxslag"} << false << true << true << true << false
+        << QStringList{"Dno", "Tno", "Myes"};
+    QTest::newRow("pyrometallurgy yes") << QStringList{"Dno", "Tno", "Mno", "Pyes"} << false << true << true << true
+                                        << true << QStringList{"Dno", "Tno", "Mno", "Pyes"};
+    QTest::newRow("slag ticked") << QStringList{"Dno", "Tno", "Mno", "Pyes", "Checkboxslag"} << false << true << true
+                                 << true << true << QStringList{"Dno", "Tno", "Mno", "Pyes", "Checkboxslag"};
+    QTest::newRow("earlier answers changed") << QStringList{"Dno", "Tno", "Mno", "Pyes", "Dyes", "Tyes", "Myes"}
+                                             << true << true << true << true << true
+                                             << QStringList{"Dyes", "dismantmodule", "Tyes", "Myes", "Pyes"};
+}
+
+void ProcessTest::availableControls()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(bool, level);
+    QFETCH(bool, thermal);
+    QFETCH(bool, mechanical);
+    QFETCH(bool, pyro);
+    QFETCH(bool, slag);
+    QFETCH(QStringList, checked);
+    process window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    clickAll(window, clicks);
+    QVERIFY(enabled(window, "panelDismantle"));
+    QCOMPARE(enabled(window, "panellevel"), level);
+    QCOMPARE(enabled(window, "panelThermal"), thermal);
+    QCOMPARE(enabled(window, "panelMechanical"), mechanical);
+    QCOMPARE(enabled(window, "panelPyro"), pyro);
+    QCOMPARE(enabled(window, "Pyes"), pyro);
+    QCOMPARE(enabled(window, "linkLabel1"), pyro);
+    QCOMPARE(enabled(window, "Checkboxslag"), slag);
+    QVERIFY(!enabled(window, "Pno"));
+    QVERIFY(enabled(window, "buttonOk"));
+    QCOMPARE(checkedAnswers(window), checked);
+    QVERIFY(messages.isEmpty());
+}
+
+void ProcessTest::okBeforeAnyAnswer()
+{
+    calculationState().cas = 7;
+    calculationState().dismant = 2;
+    calculationState().hydrononmetal = true;
+    process window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    click(window, "buttonOk");
+    QCOMPARE(messages, QStringList{rejected});
+    QCOMPARE(calculationState().cas, 0);
+    QCOMPARE(calculationState().dismant, 2);
+    QCOMPARE(calculationState().hydrononmetal, true);
+    QVERIFY(window.isVisible());
+    QCOMPARE(checkedAnswers(window), QStringList());
+}
+
+void ProcessTest::dismantlingLevel()
+{
+    process window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    clickAll(window, {"Dyes", "dismantcell", "Dno"});
+    click(window, "buttonOk");
+    QCOMPARE(calculationState().dismant, 0);
+    click(window, "Dyes");
+    QVERIFY(window.findChild<QRadioButton*>("dismantmodule")->isChecked());
+    QVERIFY(enabled(window, "panellevel"));
+    click(window, "buttonOk");
+    QCOMPARE(calculationState().dismant, 1);
+    click(window, "dismantcell");
+    click(window, "buttonOk");
+    QCOMPARE(calculationState().dismant, 2);
+    // Both level buttons stay exclusive after being cleared together.
+    clickAll(window, {"Dno", "Dyes", "dismantcell"});
+    QCOMPARE(checkedAnswers(window), QStringList({"Dyes", "dismantcell"}));
+    QCOMPARE(messages, QStringList(3, rejected));
+    QVERIFY(window.isVisible());
+}
+
+void ProcessTest::confirmation_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("cas");
+    QTest::addColumn<bool>("hydrononmetal");
+    QTest::addColumn<int>("dismant");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("closes");
+
+    // The state starts with the slag choice on and level 2, so that what a
+    // confirmation leaves alone shows.
+    QTest::newRow("code 1 with slag") << QStringList{"Dno", "Tno", "Mno", "Pyes", "Checkboxslag"} << 1 << true << 0
+                                      << "Recycling process 3" << true;
+    QTest::newRow("code 1 without slag") << QStringList{"Dno", "Tno", "Mno", "Pyes"} << 1 << false << 0
+                                         << "Recycling process 3" << true;
+    QTest::newRow("code 1, slag ticked and cleared")
+        << QStringList{"Dno", "Tno", "Mno", "Pyes", "Checkboxslag", "Checkboxslag"} << 1 << false << 0
+        << "Recycling process 3" << true;
+    QTest::newRow("code 4") << QStringList{"Dyes", "Tno", "Myes", "Pyes"} << 4 << false << 1 << "Recycling process 1"
+                            << true;
+    QTest::newRow("code 5") << QStringList{"Dyes", "dismantcell", "Tyes", "Mno", "Pyes", "Checkboxslag"} << 5 << true
+                            << 2 << "Recycling process 2" << true;
+    QTest::newRow("code 7 without slag") << QStringList{"Dyes", "Tyes", "Myes", "Pyes"} << 7 << false << 1
+                                         << "Recycling process 4" << true;
+    QTest::newRow("code 7 with slag") << QStringList{"Dno", "Tyes", "Myes", "Pyes", "Checkboxslag"} << 7 << true << 0
+                                      << "Recycling process 4" << true;
+    QTest::newRow("code 0") << QStringList{"Dno", "Tno", "Mno"} << 0 << true << 0 << rejected << false;
+    QTest::newRow("code 2") << QStringList{"Dyes", "Tno", "Myes"} << 2 << true << 1 << rejected << false;
+    QTest::newRow("code 3") << QStringList{"Dno", "Tyes", "Mno"} << 3 << true << 0 << rejected << false;
+    QTest::newRow("code 6") << QStringList{"Dyes", "dismantcell", "Tyes", "Myes"} << 6 << true << 2 << rejected
+                            << false;
+}
+
+void ProcessTest::confirmation()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(int, cas);
+    QFETCH(bool, hydrononmetal);
+    QFETCH(int, dismant);
+    QFETCH(QString, message);
+    QFETCH(bool, closes);
+    calculationState().hydrononmetal = true;
+    calculationState().dismant = 2;
+    calculationState().cas = 5;
+    process window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    clickAll(window, clicks);
+    const QStringList answered = checkedAnswers(window);
+    click(window, "buttonOk");
+    QCOMPARE(messages, QStringList{message});
+    QCOMPARE(calculationState().cas, cas);
+    QCOMPARE(calculationState().hydrononmetal, hydrononmetal);
+    QCOMPARE(calculationState().dismant, dismant);
+    QCOMPARE(window.isVisible(), !closes);
+    QCOMPARE(checkedAnswers(window), answered);
+}
+
+void ProcessTest::messageComesBeforeTheLevel()
+{
+    CalculationState atMessage;
+    setMessagePresenter([&](QWidget*, const QString& text) {
+        messages << text;
+        atMessage = calculationState();
+    });
+    process window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    clickAll(window, {"Dyes", "dismantcell", "Tyes", "Myes", "Pyes", "Checkboxslag"});
+    click(window, "buttonOk");
+    QCOMPARE(messages, QStringList{"Recycling process 4"});
+    QCOMPARE(atMessage.cas, 7);
+    QCOMPARE(atMessage.hydrononmetal, true);
+    QCOMPARE(atMessage.dismant, 0);
+    QCOMPARE(calculationState().dismant, 2);
+}
+
+void ProcessTest::rejectedRouteThenCloseBox()
+{
+    calculationState().hydrononmetal = true;
+    process window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    clickAll(window, {"Dyes", "Tyes", "Myes"});
+    click(window, "buttonOk");
+    QCOMPARE(messages, QStringList{rejected});
+    QVERIFY(window.isVisible());
+    QCOMPARE(calculationState().cas, 6);
+    window.close();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(calculationState().cas, 6);
+    QCOMPARE(calculationState().dismant, 1);
+    QCOMPARE(calculationState().hydrononmetal, true);
+}
+
+void ProcessTest::slagChoiceOfALaterWindow()
+{
+    {
+        process first;
+        first.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first));
+        clickAll(first, {"Dno", "Tno", "Mno", "Pyes", "Checkboxslag", "buttonOk"});
+        QVERIFY(calculationState().hydrononmetal);
+    }
+    process second;
+    second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    // A new window does not show the earlier answers.
+    QCOMPARE(checkedAnswers(second), QStringList());
+    clickAll(second, {"Dno", "Tno", "Mno", "Pyes", "buttonOk"});
+    QVERIFY(!calculationState().hydrononmetal);
+    QCOMPARE(messages, QStringList(2, "Recycling process 3"));
+}
+
+void ProcessTest::explanationLink()
+{
+    process window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* link = window.findChild<QLabel*>("linkLabel1");
+    QVERIFY(link);
+    QCOMPARE(link->parentWidget()->objectName(), QStringLiteral("panelPyro"));
+    QCOMPARE(link->pos(), LayoutScale::application().point(36, 28));
+    QCOMPARE(link->font(), window.font());
+    QVERIFY(link->text().contains(QStringLiteral(">Explanation</a>")));
+
+    clickAll(window, {"Dno", "Tno"});
+    QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+    QVERIFY(messages.isEmpty());
+
+    click(window, "Mno");
+    QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+    QCOMPARE(messages, QStringList{"Currently, Pyrometallurgy is still needed before hydrometallurgy in order to "
+                                   "remove undesicred impurities. \n Therefore, Pyrometallurgy must be selected!"});
+    QVERIFY(window.isVisible());
+    QCOMPARE(calculationState().cas, 0);
+}
+
+void ProcessTest::diagramBase()
+{
+    const struct {
+        const char* name;
+        QPoint from;
+        QPoint to;
+        SegmentEnd end;
+        const char* colour;
+    } base[] = {
+        {"Ds1", {115, 240}, {160, 240}, SegmentEnd::Arrow, "black"},
+        {"Ds2", {160, 240}, {160, 95}, SegmentEnd::Plain, "gray"},
+        {"Ds3", {160, 95}, {190, 95}, SegmentEnd::Arrow, "gray"},
+        {"Ds4", {160, 240}, {370, 240}, SegmentEnd::Arrow, "gray"},
+        {"Ds5", {290, 95}, {330, 95}, SegmentEnd::Plain, "gray"},
+        {"Ds6", {330, 95}, {330, 240}, SegmentEnd::Plain, "gray"},
+        {"Th1", {370, 240}, {370, 95}, SegmentEnd::Plain, "gray"},
+        {"Th2", {370, 95}, {400, 95}, SegmentEnd::Arrow, "gray"},
+        {"Th3", {370, 240}, {550, 240}, SegmentEnd::Arrow, "gray"},
+        {"Th4", {485, 95}, {510, 95}, SegmentEnd::Plain, "gray"},
+        {"Th5", {510, 95}, {510, 240}, SegmentEnd::Plain, "gray"},
+        {"Me1", {550, 240}, {550, 95}, SegmentEnd::Plain, "gray"},
+        {"Me2", {550, 95}, {580, 95}, SegmentEnd::Arrow, "gray"},
+        {"Me3", {550, 240}, {750, 240}, SegmentEnd::Arrow, "gray"},
+        {"Me4", {680, 95}, {710, 95}, SegmentEnd::Plain, "gray"},
+        {"Me5", {710, 95}, {710, 240}, SegmentEnd::Plain, "gray"},
+        {"Py1", {750, 240}, {750, 95}, SegmentEnd::Plain, "gray"},
+        {"Py2", {750, 95}, {780, 95}, SegmentEnd::Arrow, "gray"},
+        {"Py3", {750, 240}, {1005, 240}, SegmentEnd::Arrow, "gray"},
+        {"Py4", {910, 95}, {1005, 95}, SegmentEnd::Arrow, "gray"},
+        {"Sl1", {950, 95}, {950, 240}, SegmentEnd::Plain, "gray"},
+    };
+    const std::vector<DiagramLine> lines = diagramLines({});
+    QCOMPARE(lines.size(), std::size(base));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        QCOMPARE(stroke(lines[i]), QString::fromLatin1(base[i].name) + ' ' + base[i].colour);
+        QCOMPARE(lines[i].from, base[i].from);
+        QCOMPARE(lines[i].to, base[i].to);
+        QCOMPARE(lines[i].end, base[i].end);
+    }
+}
+
+void ProcessTest::diagramHighlights_data()
+{
+    QTest::addColumn<QString>("dismantling");
+    QTest::addColumn<QString>("thermal");
+    QTest::addColumn<QString>("mechanical");
+    QTest::addColumn<bool>("pyrometallurgy");
+    QTest::addColumn<bool>("slag");
+    QTest::addColumn<QStringList>("highlights");
+
+    const QStringList dismantlingYes = {"Ds1 green", "Ds2 green", "Ds3 green", "Ds4 gray",
+                                        "Ds5 green", "Ds6 green", "Ds7 green"};
+    const QStringList dismantlingNo = {"Ds1 green", "Ds2 gray", "Ds3 gray", "Ds5 gray", "Ds6 gray", "Ds4 green"};
+    const QStringList thermalYes = {"Th1 green", "Th2 green", "Th3 gray", "Th4 green", "Th5 green", "Th6 green"};
+    const QStringList thermalNo = {"Th1 gray", "Th2 gray", "Th4 gray", "Th5 gray", "Th3 green"};
+    const QStringList mechanicalYes = {"Me1 green", "Me2 green", "Me3 gray", "Me4 green", "Me5 green", "Me6 green"};
+    const QStringList mechanicalNo = {"Me1 gray", "Me2 gray", "Me4 gray", "Me5 gray", "Me3 green"};
+    const QStringList pyroYes = {"Py1 green", "Py2 green", "Py3 gray", "Py4 green"};
+    const QStringList slagTicked = {"Sl1 green", "Sl2 green"};
+
+    QTest::newRow("nothing answered") << "" << "" << "" << false << false << QStringList{};
+    QTest::newRow("dismantling yes") << "yes" << "" << "" << false << false << dismantlingYes;
+    QTest::newRow("dismantling no") << "no" << "" << "" << false << false << dismantlingNo;
+    QTest::newRow("thermal yes") << "yes" << "yes" << "" << false << false << dismantlingYes + thermalYes;
+    QTest::newRow("thermal no") << "yes" << "no" << "" << false << false << dismantlingYes + thermalNo;
+    QTest::newRow("mechanical yes") << "no" << "no" << "yes" << false << false
+                                    << dismantlingNo + thermalNo + mechanicalYes;
+    QTest::newRow("mechanical no") << "no" << "yes" << "no" << false << false
+                                   << dismantlingNo + thermalYes + mechanicalNo;
+    QTest::newRow("route 3 with slag") << "no" << "no" << "no" << true << true
+                                       << dismantlingNo + thermalNo + mechanicalNo + pyroYes + slagTicked;
+    QTest::newRow("route 4 without slag") << "yes" << "yes" << "yes" << true << false
+                                          << dismantlingYes + thermalYes + mechanicalYes + pyroYes;
+    QTest::newRow("route 1 with slag") << "yes" << "no" << "yes" << true << true
+                                       << dismantlingYes + thermalNo + mechanicalYes + pyroYes + slagTicked;
+}
+
+void ProcessTest::diagramHighlights()
+{
+    QFETCH(QString, dismantling);
+    QFETCH(QString, thermal);
+    QFETCH(QString, mechanical);
+    QFETCH(bool, pyrometallurgy);
+    QFETCH(bool, slag);
+    QFETCH(QStringList, highlights);
+    const DiagramAnswers answers{answer(dismantling), answer(thermal), answer(mechanical), pyrometallurgy, slag};
+    const std::vector<DiagramLine> lines = diagramLines(answers);
+    const std::vector<DiagramLine> base = diagramLines({});
+    QVERIFY(lines.size() >= base.size());
+    QStringList drawn;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i < base.size()) {
+            QCOMPARE(stroke(lines[i]), stroke(base[i]));
+        } else {
+            drawn << stroke(lines[i]);
+        }
+    }
+    QCOMPARE(drawn, highlights);
+}
+
+void ProcessTest::diagramGeometryOfTheGreenOnlySegments()
+{
+    const auto lines = diagramLines({true, true, true, true, true});
+    const struct {
+        Segment segment;
+        QPoint from;
+        QPoint to;
+    } backs[] = {
+        {Segment::Ds7, {330, 240}, {370, 240}},
+        {Segment::Th6, {510, 240}, {550, 240}},
+        {Segment::Me6, {710, 240}, {750, 240}},
+        {Segment::Sl2, {950, 240}, {1005, 240}},
+    };
+    for (const auto& back : backs) {
+        const auto line = std::ranges::find(lines, back.segment, &DiagramLine::segment);
+        QVERIFY(line != lines.end());
+        QCOMPARE(line->from, back.from);
+        QCOMPARE(line->to, back.to);
+        QCOMPARE(line->end, SegmentEnd::Arrow);
+    }
+}
+
+void ProcessTest::paintedDiagram()
+{
+    process window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QTransform toPixels = LayoutScale::application().transform();
+    const QColor black(0, 0, 0);
+    const QColor gray(128, 128, 128);
+    const QColor green(0, 128, 0);
+    QImage image;
+    const auto at = [&](int x, int y) { return image.pixelColor(toPixels.map(QPointF(x, y)).toPoint()); };
+
+    image = window.grab().toImage();
+    QCOMPARE(at(135, 240), black);
+    QCOMPARE(at(160, 170), gray);
+    QCOMPARE(at(350, 240), gray);
+    QCOMPARE(at(950, 170), gray);
+    QCOMPARE(at(980, 240), gray);
+
+    click(window, "Dyes");
+    image = window.grab().toImage();
+    QCOMPARE(at(135, 240), green);
+    QCOMPARE(at(160, 170), green);
+    QCOMPARE(at(330, 170), green);
+    QCOMPARE(at(250, 240), gray);
+    QCOMPARE(at(350, 240), green);
+
+    click(window, "Dno");
+    image = window.grab().toImage();
+    QCOMPARE(at(160, 170), gray);
+    QCOMPARE(at(330, 170), gray);
+    QCOMPARE(at(250, 240), green);
+    QCOMPARE(at(330, 240), green);
+    QCOMPARE(at(350, 240), green);
+
+    clickAll(window, {"Tno", "Myes", "Pyes", "Checkboxslag"});
+    image = window.grab().toImage();
+    QCOMPARE(at(370, 170), gray);
+    QCOMPARE(at(450, 240), green);
+    QCOMPARE(at(510, 240), green);
+    QCOMPARE(at(550, 170), green);
+    QCOMPARE(at(630, 240), gray);
+    QCOMPARE(at(730, 240), green);
+    QCOMPARE(at(750, 170), green);
+    QCOMPARE(at(850, 240), gray);
+    QCOMPARE(at(950, 170), green);
+    QCOMPARE(at(980, 240), green);
+    QCOMPARE(at(960, 95), green);
+
+    // Uncovering the window repaints the same picture.
+    const QImage answered = image;
+    window.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.grab().toImage(), answered);
+
+    click(window, "Checkboxslag");
+    image = window.grab().toImage();
+    QCOMPARE(at(950, 170), gray);
+    QCOMPARE(at(980, 240), gray);
+}
+
+QTEST_MAIN(ProcessTest)
+
+#include "process_test.moc"
