@@ -1,14 +1,93 @@
 #pragma once
 
+#include "model/flow.h"
+#include "ui/scaling.h"
+
 #include <QDialog>
+#include <QPen>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QTableWidget;
 
 namespace vantrelrec {
 
+// The flow of one element at a time through the steps of the route: green
+// what goes on to the next step, blue what a step recycles, red what it
+// loses.
 class materflow : public QDialog {
     Q_OBJECT
 
 public:
     explicit materflow(QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void dataGridView1_SelectionChanged();
+
+private:
+    // Lists every element with a mass and records the rows in iRow/selele.
+    void setelement();
+    // Shows the route's step panels side by side and hides the others.
+    void setprocess();
+    // Fills the boxes of the shown steps.
+    void indexchange(const MaterialFlow& flow);
+    // Fills the percentage labels of the shown steps.
+    void addlabel(const MaterialFlow& flow);
+
+    // Each draws its panel's arrows in design coordinates.
+    void panel1_Paint(QPainter& painter);
+    void panelDismantle_Paint(QPainter& painter);
+    void panelThermal_Paint(QPainter& painter);
+    void panelMechanical_Paint(QPainter& painter);
+    void panelPyro_Paint(QPainter& painter);
+    void panelnmHydro_Paint(QPainter& painter);
+    void panelmHydro_Paint(QPainter& painter);
+
+    // The box and percentage label of one flow quantity, and the step it
+    // belongs to (none for the input).
+    struct FlowOutput {
+        QLineEdit* box = nullptr;
+        QLabel* percent = nullptr;
+        QWidget* step = nullptr;
+    };
+
+    bool isShownStep(const FlowOutput& output) const;
+
+    const QPen pgreen;
+    const QPen pblue;
+    const QPen pred;
+    const LayoutScale scale;
+
+    QLabel* label17;
+    QTableWidget* dataGridView1;
+    QWidget* panel1;
+    QLabel* label6;
+    QLabel* label3;
+    QLabel* label4;
+    QLabel* label5;
+    QWidget* panel2;
+    QLabel* label2;
+    QLineEdit* textBoxinput;
+    QLabel* label1;
+    QWidget* panelDismantle;
+    QWidget* panelThermal;
+    QWidget* panelMechanical;
+    QWidget* panelPyro;
+    QWidget* panelnmHydro;
+    QWidget* panelmHydro;
+
+    // By FlowPanel and by FlowQuantity.
+    std::array<QWidget*, flowPanelCount> steps{};
+    std::array<FlowOutput, flowQuantityCount> outputs{};
+    // The first row is selected once, when the window first appears.
+    bool firstShown = false;
 };
 
 }  // namespace vantrelrec

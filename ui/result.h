@@ -2,13 +2,45 @@
 
 #include <QWidget>
 
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
 namespace vantrelrec {
 
+// The recycling results: one row per element or component of the pack and
+// the totals on both bases, computed once from the state at creation.
 class result : public QWidget {
     Q_OBJECT
 
 public:
     explicit result(QWidget* parent = nullptr);
+
+private slots:
+    void btn_materflow_Click();
+    void copyToolStripMenuItem_Click();
+
+private:
+    // Fills the grid, the totals and iRowRes from the current state.
+    void checkelevalue();
+
+    QTableWidget* dataGridView1;
+    QAction* copyToolStripMenuItem;
+    QLabel* label3;
+    QLabel* label17;
+    QLineEdit* textBoxIniweight;
+    QLabel* label25;
+    QLineEdit* textBoxRecweight;
+    QLabel* labelRE;
+    QLabel* label1;
+    QLabel* label4;
+    QLineEdit* textBoxIniweightEC;
+    QLabel* label2;
+    QLineEdit* textBoxrecycledEC;
+    QLabel* labelREEC;
+    QPushButton* btn_materflow;
 };
 
 }  // namespace vantrelrec

@@ -1,0 +1,598 @@
+#include "model/cells.h"
+#include "model/inventory.h"
+#include "model/pack.h"
+#include "model/routes.h"
+#include "model/state.h"
+#include "ui/grids.h"
+#include "ui/materflow.h"
+#include "ui/result.h"
+#include "ui/scaling.h"
+#include "ui/texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+
+using namespace vantrelrec;
+
+namespace {
+
+// 26 modules of 98 cells.
+constexpr double zoeCells = 2548;
+
+// "LG INR21700 M50" in "Renault ZOE", confirmed as the battery window does.
+CalculationState lgInZoe()
+{
+    const Cell& cell = cellCatalogue()[0];
+    const PackConfiguration& zoe = packConfigurations()[0];
+    CalculationState state;
+    state.packmetal = packComposition(cell[CellField::Total].text, zoe).packmetal;
+    return confirmBattery(state, batteryFields(cell, zoe), zoe);
+}
+
+// Thermal and mechanical treatment, then pyrometallurgy; no dismantling.
+ProcessAnswers recyclingProcess4(bool slag)
+{
+    ProcessAnswers answers;
+    answers.thermal = true;
+    answers.mechanical = true;
+    answers.pyro = true;
+    answers.slag = slag;
+    answers.dismantleNo = true;
+    return answers;
+}
+
+// Mechanical treatment, then pyrometallurgy; no dismantling.
+ProcessAnswers recyclingProcess1(bool slag)
+{
+    ProcessAnswers answers;
+    answers.mechanical = true;
+    answers.pyro = true;
+    answers.slag = slag;
+    answers.dismantleNo = true;
+    return answers;
+}
+
+double truncated3(double value) { return std::trunc(value * 1000.0) / 1000.0; }
+
+QString shown(double value) { return QString::number(value, 'g', 15); }
+
+QTableWidget* gridOf(const QWidget& window) { return window.findChild<QTableWidget*>(QStringLiteral("dataGridView1")); }
+
+QString boxText(const QWidget& window, const char* name)
+{
+    return window.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+}
+
+QString labelText(const QWidget& window, const char* name)
+{
+    return window.findChild<QLabel*>(QString::fromLatin1(name))->text();
+}
+
+QStringList rowTexts(const QTableWidget* grid, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        texts.append(grid->item(row, column)->text());
+    }
+    return texts;
+}
+
+int rowOf(const QTableWidget* grid, const QString& label)
+{
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        if (grid->item(row, 0)->text() == label) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+void showActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+QPoint rowCentre(const QTableWidget* grid, int row) { return grid->visualItemRect(grid->item(row, 0)).center(); }
+
+}  // namespace
+
+class ResultTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void emptyBeforeAnyBattery();
+    void windowControls_data();
+    void windowControls();
+    void headingsBoldUnderlined_data();
+    void headingsBoldUnderlined();
+    void totalBoxesDisabled_data();
+    void totalBoxesDisabled();
+    void gridColumns_data();
+    void gridColumns();
+    void gridHeaderFitsWrappedTexts();
+    void gridIsReadOnlyWithWholeRowSelection();
+    void recyclingProcess4Rows_data();
+    void recyclingProcess4Rows();
+    void recyclingProcess4Totals();
+    void rowCountRecorded();
+    void twoWindowsSideBySide();
+    void ctrlCCopiesSelectedRow();
+    void contextMenuCopiesSelectedRow();
+    void copyKeepsGridOrder();
+    void copyWithoutSelectionLeavesClipboard();
+    void arrowKeysMoveSelectedRow();
+    void materialFlowOpensModalEachPress();
+};
+
+void ResultTest::init()
+{
+    calculationState() = CalculationState{};
+    QGuiApplication::clipboard()->clear();
+}
+
+void ResultTest::cleanup()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) {
+            widget->close();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ResultTest::emptyBeforeAnyBattery()
+{
+    calculationState().iRowRes = 5;
+    result window;
+    QCOMPARE(gridOf(window)->rowCount(), 0);
+    for (const char* name : {"textBoxIniweight", "textBoxRecweight", "textBoxIniweightEC", "textBoxrecycledEC"}) {
+        QCOMPARE(boxText(window, name), QStringLiteral("0"));
+    }
+    QCOMPARE(labelText(window, "labelRE"), QStringLiteral("Total recovery rate:   0%"));
+    QCOMPARE(labelText(window, "labelREEC"), QStringLiteral("Total recovery rate:   0%"));
+    QCOMPARE(calculationState().iRowRes, 0);
+}
+
+void ResultTest::windowControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("design");  // an empty size: sized to the text
+    QTest::newRow("grid") << "dataGridView1" << "" << QRect(35, 12, 338, 364);
+    QTest::newRow("whole pack") << "label3" << "Based on whole battery pack:" << QRect(12, 383, 0, 0);
+    QTest::newRow("initial") << "label17" << "Initial Total weight:" << QRect(22, 406, 0, 0);
+    QTest::newRow("initial box") << "textBoxIniweight" << "0" << QRect(123, 402, 80, 20);
+    QTest::newRow("recycled") << "label25" << "Recycled Total weight:" << QRect(1, 433, 0, 0);
+    QTest::newRow("recycled box") << "textBoxRecweight" << "0" << QRect(123, 429, 80, 20);
+    QTest::newRow("rate") << "labelRE" << "Total recovery rate:   0%" << QRect(18, 460, 0, 0);
+    QTest::newRow("regulation") << "label1" << "Acc. to regulation 2012/493/EC:" << QRect(8, 487, 0, 0);
+    QTest::newRow("initial EC") << "label4" << "Initial Total weight:" << QRect(22, 514, 0, 0);
+    QTest::newRow("initial EC box") << "textBoxIniweightEC" << "0" << QRect(122, 510, 80, 20);
+    QTest::newRow("recycled EC") << "label2" << "Recycled Total weight:" << QRect(1, 541, 0, 0);
+    QTest::newRow("recycled EC box") << "textBoxrecycledEC" << "0" << QRect(122, 537, 80, 20);
+    QTest::newRow("rate EC") << "labelREEC" << "Total recovery rate:   0%" << QRect(18, 568, 0, 0);
+    QTest::newRow("material flow") << "btn_materflow" << "Material flow" << QRect(272, 473, 101, 41);
+}
+
+void ResultTest::windowControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRect, design);
+    result window;
+    const LayoutScale scale = LayoutScale::application();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Recycling results"));
+    QCOMPARE(window.size(), scale.size(411, 602));
+    QVERIFY(window.windowFlags().testFlag(Qt::Window));
+
+    auto* control = window.findChild<QWidget*>(name);
+    QVERIFY(control);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), text);
+    } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        QCOMPARE(box->text(), text);
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QCOMPARE(button->text(), text);
+    }
+    if (design.size().isEmpty()) {
+        QCOMPARE(control->pos(), scale.point(design.x(), design.y()));
+        QCOMPARE(control->size(), control->sizeHint());
+    } else {
+        QCOMPARE(control->geometry(), scale.rect(design.x(), design.y(), design.width(), design.height()));
+    }
+}
+
+void ResultTest::headingsBoldUnderlined_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("whole pack") << "label3";
+    QTest::newRow("regulation") << "label1";
+}
+
+void ResultTest::headingsBoldUnderlined()
+{
+    QFETCH(QString, name);
+    result window;
+    const QFont font = window.findChild<QLabel*>(name)->font();
+    QCOMPARE(font.pointSizeF(), 8.25);
+    QVERIFY(font.bold());
+    QVERIFY(font.underline());
+    QVERIFY(!font.italic());
+    QVERIFY(font.families().startsWith(QStringLiteral("Microsoft Sans Serif")));
+    QVERIFY(!window.findChild<QLabel*>(QStringLiteral("label17"))->font().bold());
+}
+
+void ResultTest::totalBoxesDisabled_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("initial") << "textBoxIniweight";
+    QTest::newRow("recycled") << "textBoxRecweight";
+    QTest::newRow("initial EC") << "textBoxIniweightEC";
+    QTest::newRow("recycled EC") << "textBoxrecycledEC";
+}
+
+void ResultTest::totalBoxesDisabled()
+{
+    QFETCH(QString, name);
+    calculationState() = lgInZoe();
+    result window;
+    showActive(window);
+    auto* box = window.findChild<QLineEdit*>(name);
+    QVERIFY(!box->isEnabled());
+    const QString before = box->text();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClicks(box, QStringLiteral("12"));
+    QVERIFY(!box->hasFocus());
+    QCOMPARE(box->text(), before);
+}
+
+void ResultTest::gridColumns_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<int>("width");
+    QTest::newRow("element") << 0 << "Element" << "Element and/or component" << 105;
+    QTest::newRow("initial") << 1 << "initial" << "Initial weight (g)" << 65;
+    QTest::newRow("rate") << 2 << "overallRE" << "Element recovery rate (%)" << 60;
+    QTest::newRow("recycled") << 3 << "recycle" << "Recycled weight (g)" << 65;
+}
+
+void ResultTest::gridColumns()
+{
+    QFETCH(int, column);
+    QFETCH(QString, name);
+    QFETCH(QString, header);
+    QFETCH(int, width);
+    result window;
+    QTableWidget* grid = gridOf(window);
+    QCOMPARE(grid->columnCount(), 4);
+    QCOMPARE(grid->horizontalHeaderItem(column)->text(), header);
+    QCOMPARE(grid->horizontalHeaderItem(column)->data(gridColumnNameRole).toString(), name);
+    QCOMPARE(grid->columnWidth(column), LayoutScale::application().x(width));
+}
+
+void ResultTest::gridHeaderFitsWrappedTexts()
+{
+    result window;
+    window.show();
+    QTableWidget* grid = gridOf(window);
+    QHeaderView* header = grid->horizontalHeader();
+    QVERIFY(int(header->defaultAlignment()) & Qt::TextWordWrap);
+    const QFontMetrics metrics(header->font());
+    // Every header text is wider than its column, so it takes more than one
+    // line, and the header is high enough for all of its lines.
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        const QString text = grid->horizontalHeaderItem(column)->text();
+        QVERIFY(metrics.horizontalAdvance(text) > grid->columnWidth(column));
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, grid->columnWidth(column) - 4, 1000),
+                                                   int(Qt::AlignCenter) | Qt::TextWordWrap, text);
+        QVERIFY2(wrapped.height() <= header->height(), qPrintable(text));
+    }
+    QVERIFY(header->height() >= 2 * metrics.height());
+}
+
+void ResultTest::gridIsReadOnlyWithWholeRowSelection()
+{
+    calculationState() = lgInZoe();
+    result window;
+    showActive(window);
+    QTableWidget* grid = gridOf(window);
+    QVERIFY(grid->verticalHeader()->isVisible());
+    QVERIFY(!grid->isSortingEnabled());
+    const int rows = grid->rowCount();
+    const QStringList before = rowTexts(grid, 1);
+
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 1));
+    QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(grid->selectionModel()->selectedRows().first().row(), 1);
+    QCOMPARE(grid->selectedItems().size(), 4);
+
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 1));
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTest::keyClicks(grid, QStringLiteral("99"));
+    QTest::keyClick(grid, Qt::Key_Return);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QVERIFY(grid->findChildren<QLineEdit*>().isEmpty());
+    QCOMPARE(rowTexts(grid, 1), before);
+    QCOMPARE(grid->rowCount(), rows);
+
+    // Clicking a column header neither sorts nor selects a column.
+    QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(grid->columnViewportPosition(2) + 5, 5));
+    QCOMPARE(rowTexts(grid, 1), before);
+    QVERIFY(!grid->selectionModel()->isColumnSelected(2, {}));
+}
+
+void ResultTest::recyclingProcess4Rows_data()
+{
+    // Each recovered mass R is the route term of thermal treatment, then
+    // mechanical treatment, then pyrometallurgy with the slag going on to
+    // mineral hydrometallurgy:
+    // ((((slag × mineral recycled) + (metal recycled × metal phase)) × mechanical passed on) + mechanical recycled)
+    //   × (thermal passed on × mass)
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<double>("mass");
+    QTest::addColumn<double>("recovered");
+    QTest::addColumn<QString>("initialText");
+    QTest::addColumn<QString>("rateText");
+    QTest::addColumn<QString>("recycledText");
+    QTest::newRow("steel housing") << 0 << "steel housing" << 11.4 * zoeCells
+                                   << ((((0.93 * 0.0) + (0.0 * 0.05)) * 0.03) + 0.91) * (0.98 * (11.4 * zoeCells))
+                                   << "29047.2" << "89.1%" << "25904.292";
+    QTest::newRow("Cu foil") << 1 << "Cu foil" << 5.7 * zoeCells
+                             << ((((0.01 * 0.99) + (0.99 * 0.98)) * 0.05) + 0.81) * (0.99 * (5.7 * zoeCells))
+                             << "14523.6" << "85%" << "12351.086";
+    QTest::newRow("Al foil") << 2 << "Al foil" << 2.5 * zoeCells
+                             << ((((0.99 * 0.0) + (0.0 * 0.0)) * 0.05) + 0.81) * (0.98 * (2.5 * zoeCells)) << "6370"
+                             << "79.3%" << "5056.506";
+    QTest::newRow("Li") << 3 << "Li" << 1.699 * zoeCells
+                        << ((((0.99 * 0.79) + (0.0 * 0.0)) * 0.88) + 0.0) * (0.94 * (1.699 * zoeCells))
+                        << "4329.052" << "64.6%" << "2800.693";
+    QTest::newRow("Co") << 4 << "Co" << 0.569 * zoeCells
+                        << ((((0.03 * 0.95) + (0.99 * 0.96)) * 0.88) + 0.0) * (0.99 * (0.569 * zoeCells))
+                        << "1449.812" << "85.2%" << "1236.425";
+    QTest::newRow("Ni") << 5 << "Ni" << 12.379 * zoeCells
+                        << ((((0.02 * 0.95) + (0.99 * 0.97)) * 0.88) + 0.0) * (0.99 * (12.379 * zoeCells))
+                        << "31541.692" << "85.3%" << "26910.304";
+    QTest::newRow("Mn") << 6 << "Mn" << 1.256 * zoeCells
+                        << ((((0.99 * 0.0) + (0.0 * 0.0)) * 0.88) + 0.0) * (0.94 * (1.256 * zoeCells)) << "3200.288"
+                        << "0%" << "0";
+    QTest::newRow("C") << 7 << "C" << 12.6 * zoeCells
+                       << ((((0.0 * 0.0) + (0.0 * 0.0)) * 0.9) + 0.0) * (0.93 * (12.6 * zoeCells)) << "32104.8"
+                       << "0%" << "0";
+    QTest::newRow("Si") << 8 << "Si" << 1.4 * zoeCells
+                        << ((((0.99 * 0.0) + (0.0 * 0.0)) * 0.88) + 0.0) * (0.94 * (1.4 * zoeCells)) << "3567.2"
+                        << "0%" << "0";
+    // Module and pack materials: the pack's own part plus 26 modules.
+    QTest::newRow("Al (module/pack)") << 9 << "Al (module/pack)" << 40.2 + 12.0 * 26
+                                      << ((((0.99 * 0.0) + (0.0 * 0.0)) * 0.02) + 0.94) * (0.99 * (40.2 + 12.0 * 26))
+                                      << "352.2" << "93%" << "327.757";
+    QTest::newRow("Steel (module/pack)")
+        << 10 << "Steel (module/pack)" << 0.0 + 72.0 * 26
+        << ((((0.93 * 0.0) + (0.0 * 0.05)) * 0.03) + 0.91) * (0.98 * (0.0 + 72.0 * 26)) << "1872" << "89.1%"
+        << "1669.449";
+    QTest::newRow("Cu (module/pack)") << 11 << "Cu (module/pack)" << 0.0 + 43.1 * 26
+                                      << ((((0.01 * 0.99) + (0.99 * 0.98)) * 0.05) + 0.81) * (0.99 * (0.0 + 43.1 * 26))
+                                      << "1120.6" << "85%" << "952.974";
+}
+
+void ResultTest::recyclingProcess4Rows()
+{
+    QFETCH(int, row);
+    QFETCH(QString, label);
+    QFETCH(double, mass);
+    QFETCH(double, recovered);
+    QFETCH(QString, initialText);
+    QFETCH(QString, rateText);
+    QFETCH(QString, recycledText);
+    // The hand derivation, truncated to three decimals, gives the texts.
+    QCOMPARE(shown(mass), initialText);
+    QCOMPARE(shown(truncated3(recovered / mass) * 100) + QLatin1Char('%'), rateText);
+    QCOMPARE(shown(truncated3(recovered)), recycledText);
+
+    QCOMPARE(toQString(cellCatalogue()[0].name), QStringLiteral("LG INR21700 M50"));
+    QCOMPARE(toQString(packConfigurations()[0].name), QStringLiteral("Renault ZOE"));
+    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    QCOMPARE(calculationState().cas, 7);
+    QCOMPARE(toQString(routeMessage(calculationState().cas)), QStringLiteral("Recycling process 4"));
+    result window;
+    QTableWidget* grid = gridOf(window);
+    QCOMPARE(grid->rowCount(), 12);
+    QCOMPARE(rowTexts(grid, row), QStringList({label, initialText, rateText, recycledText}));
+}
+
+void ResultTest::recyclingProcess4Totals()
+{
+    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    result window;
+    // The recycled masses of the rows, first row first.
+    const double wholePack = 0.0 + 25904.292 + 12351.086 + 5056.506 + 2800.693 + 1236.425 + 26910.304 + 0.0 + 0.0 +
+                             0.0 + 327.757 + 1669.449 + 952.974;
+    // The cell rows, then the carbon that reaches pyrometallurgy after
+    // thermal and mechanical treatment.
+    const double regulation = (0.0 + 25904.292 + 12351.086 + 5056.506 + 2800.693 + 1236.425 + 26910.304 + 0.0 + 0.0 +
+                               0.0) +
+                              ((0.93 * (12.6 * zoeCells)) * 0.9);
+    const double packTotal = 174328.4;
+    const double cellsTotal = 68.4 * zoeCells;
+    QCOMPARE(shown(truncated3(wholePack)), QStringLiteral("77209.485"));
+    QCOMPARE(shown(truncated3(wholePack / packTotal) * 100), QStringLiteral("44.2"));
+    QCOMPARE(shown(truncated3(cellsTotal)), QStringLiteral("174283.2"));
+    QCOMPARE(shown(truncated3(regulation)), QStringLiteral("101131.023"));
+    QCOMPARE(shown(truncated3(regulation / cellsTotal) * 100), QStringLiteral("58"));
+
+    QCOMPARE(boxText(window, "textBoxIniweight"), QStringLiteral("174328.4"));
+    QCOMPARE(boxText(window, "textBoxRecweight"), QStringLiteral("77209.485"));
+    QCOMPARE(labelText(window, "labelRE"), QStringLiteral("Total recovery rate:   44.2%"));
+    QCOMPARE(boxText(window, "textBoxIniweightEC"), QStringLiteral("174283.2"));
+    QCOMPARE(boxText(window, "textBoxrecycledEC"), QStringLiteral("101131.023"));
+    QCOMPARE(labelText(window, "labelREEC"), QStringLiteral("Total recovery rate:   58%"));
+    auto* rate = window.findChild<QLabel*>(QStringLiteral("labelRE"));
+    QCOMPARE(rate->size(), rate->sizeHint());
+}
+
+void ResultTest::rowCountRecorded()
+{
+    // Al (NCA) of this cell is 0, so it has no row.
+    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    calculationState().iRowRes = 3;
+    result window;
+    QCOMPARE(calculationState().iRowRes, 12);
+    QCOMPARE(rowOf(gridOf(window), QStringLiteral("Al (NCA)")), -1);
+    QCOMPARE(gridOf(window)->item(11, 0)->text(), QStringLiteral("Cu (module/pack)"));
+}
+
+void ResultTest::twoWindowsSideBySide()
+{
+    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    result before;
+    before.show();
+    calculationState() = confirmProcess(calculationState(), recyclingProcess1(false));
+    QCOMPARE(calculationState().cas, 4);
+    result after;
+    after.show();
+    QVERIFY(before.isVisible() && after.isVisible());
+    QVERIFY(!before.isModal() && !after.isModal());
+
+    const int co = rowOf(gridOf(before), QStringLiteral("Co"));
+    QCOMPARE(rowTexts(gridOf(before), co), QStringList({"Co", "1449.812", "85.2%", "1236.425"}));
+    // Mechanical treatment, pyrometallurgy, metal hydrometallurgy; the slag is lost.
+    const double recovered = (((0.88 * 0.96) * 0.99) + 0.0) * (0.569 * zoeCells);
+    QCOMPARE(shown(truncated3(recovered)), QStringLiteral("1212.553"));
+    QCOMPARE(rowTexts(gridOf(after), co), QStringList({"Co", "1449.812", "83.6%", "1212.553"}));
+    QCOMPARE(boxText(before, "textBoxRecweight"), QStringLiteral("77209.485"));
+    QVERIFY(boxText(after, "textBoxRecweight") != boxText(before, "textBoxRecweight"));
+}
+
+void ResultTest::ctrlCCopiesSelectedRow()
+{
+    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    result window;
+    showActive(window);
+    QTableWidget* grid = gridOf(window);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 4));
+    QVERIFY(grid->hasFocus());
+    QTest::keySequence(grid, QKeySequence(QKeySequence::Copy));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Co\t1449.812\t85.2%\t1236.425\n"));
+}
+
+void ResultTest::contextMenuCopiesSelectedRow()
+{
+    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    result window;
+    showActive(window);
+    QTableWidget* grid = gridOf(window);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 11));
+
+    QStringList menuTexts;
+    QTimer::singleShot(0, this, [&menuTexts] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            return;
+        }
+        for (QAction* action : menu->actions()) {
+            menuTexts.append(action->text());
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().first()).center());
+    });
+    const QPoint at = rowCentre(grid, 11);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid->viewport(), &event);
+
+    QCOMPARE(menuTexts, QStringList({"Copy"}));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Cu (module/pack)\t1120.6\t85%\t952.974\n"));
+}
+
+void ResultTest::copyKeepsGridOrder()
+{
+    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    result window;
+    QTableWidget* grid = gridOf(window);
+    QItemSelectionModel* selection = grid->selectionModel();
+    selection->select(grid->model()->index(6, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->select(grid->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    grid->findChild<QAction*>(QStringLiteral("copyToolStripMenuItem"))->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("steel housing\t29047.2\t89.1%\t25904.292\nMn\t3200.288\t0%\t0\n"));
+}
+
+void ResultTest::copyWithoutSelectionLeavesClipboard()
+{
+    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    result window;
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    gridOf(window)->findChild<QAction*>(QStringLiteral("copyToolStripMenuItem"))->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+void ResultTest::arrowKeysMoveSelectedRow()
+{
+    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    result window;
+    showActive(window);
+    QTableWidget* grid = gridOf(window);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 2));
+    const auto selectedRow = [grid] {
+        const QModelIndexList rows = grid->selectionModel()->selectedRows();
+        return rows.size() == 1 ? rows.first().row() : -1;
+    };
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(selectedRow(), 3);
+    QCOMPARE(grid->currentRow(), 3);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(selectedRow(), 4);
+    QTest::keyClick(grid, Qt::Key_Up);
+    QCOMPARE(selectedRow(), 3);
+    QCOMPARE(grid->selectedItems().size(), 4);
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(selectedRow(), 11);
+}
+
+void ResultTest::materialFlowOpensModalEachPress()
+{
+    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    result window;
+    showActive(window);
+    auto* button = window.findChild<QPushButton*>(QStringLiteral("btn_materflow"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QPointer<materflow> first = window.findChild<materflow*>();
+    QVERIFY(first);
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->windowModality(), Qt::ApplicationModal);
+    QVERIFY(first->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(first->parentWidget(), &window);
+    QCOMPARE(calculationState().iRow, 12);
+
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first);
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto* second = window.findChild<materflow*>();
+    QVERIFY(second);
+    QVERIFY(second->isVisible());
+    QCOMPARE(second->windowModality(), Qt::ApplicationModal);
+}
+
+QTEST_MAIN(ResultTest)
+
+#include "result_test.moc"

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QHeaderView>
+#include <QStringList>
+
+#include <span>
+
+class QTableWidget;
+
+namespace vantrelrec {
+
+class LayoutScale;
+
+// One text column of an element grid: its name, header text and design width.
+struct GridColumn {
+    const char* name;
+    const char* header;
+    int width;
+};
+
+// The data role of a header item that holds its column's name.
+inline constexpr int gridColumnNameRole = Qt::UserRole;
+
+// A column header whose texts wrap at their column's width and whose height
+// fits the wrapped texts, as the headers are wider than their columns.
+class WrappingHeader : public QHeaderView {
+    Q_OBJECT
+
+public:
+    explicit WrappingHeader(QWidget* parent);
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override;
+};
+
+// A grid of element rows at its design rectangle: read-only, no rows added
+// or deleted by the user, a click selects one whole row, row headers shown,
+// columns not sortable.
+QTableWidget* makeElementGrid(QWidget* parent, const char* name, QRect design, std::span<const GridColumn> columns,
+                              const LayoutScale& scale);
+
+// Appends a read-only row that shows `texts`, one per column.
+void appendGridRow(QTableWidget* grid, const QStringList& texts);
+
+}  // namespace vantrelrec
