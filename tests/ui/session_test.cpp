@@ -1,0 +1,438 @@
+// A long random session on the real windows: every action a mouse and a
+// keyboard can do, with the calculation state and every open window checked
+// after each one. A failure prints the seed and the actions that led to it;
+// VANTREL_SESSION_SEED=<seed> replays them.
+
+#include "model/cells.h"
+#include "model/flow.h"
+#include "model/numbers.h"
+#include "model/pack.h"
+#include "model/state.h"
+#include "ui/battery.h"
+#include "ui/mainui.h"
+#include "ui/materflow.h"
+#include "ui/messages.h"
+#include "ui/process.h"
+#include "ui/result.h"
+#include "ui/texts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+
+#include <random>
+
+using namespace vantrelrec;
+
+namespace {
+
+constexpr unsigned defaultSeed = 20261220;
+constexpr int defaultActions = 2500;
+
+unsigned sessionSeed()
+{
+    bool ok = false;
+    const unsigned seed = qEnvironmentVariable("VANTREL_SESSION_SEED").toUInt(&ok);
+    return ok ? seed : defaultSeed;
+}
+
+int sessionActions()
+{
+    bool ok = false;
+    const int actions = qEnvironmentVariable("VANTREL_SESSION_ACTIONS").toInt(&ok);
+    return ok ? actions : defaultActions;
+}
+
+// A rate text as the windows show it, "83.6%", read back to its number.
+bool rateWithinRange(QString text, QString* why)
+{
+    text = text.trimmed();
+    const qsizetype colon = text.lastIndexOf(QLatin1Char(' '));
+    if (colon >= 0) {
+        text = text.mid(colon + 1);
+    }
+    if (!text.endsWith(QLatin1Char('%'))) {
+        *why = QStringLiteral("no percent sign in \"%1\"").arg(text);
+        return false;
+    }
+    const auto number = textNumber(text.chopped(1).toStdString());
+    if (!number || *number < 0.0 || *number > 100.0) {
+        *why = QStringLiteral("rate \"%1\" outside 0..100 %").arg(text);
+        return false;
+    }
+    return true;
+}
+
+template <typename Widget>
+QList<Widget*> visibleChildren(QWidget* window)
+{
+    QList<Widget*> found;
+    for (Widget* child : window->findChildren<Widget*>()) {
+        if (child->isVisibleTo(window)) {
+            found.append(child);
+        }
+    }
+    return found;
+}
+
+class Session {
+public:
+    explicit Session(unsigned seed) : random_(seed)
+    {
+        setMessagePresenter([this](QWidget*, const QString& text) {
+            log(QStringLiteral("  message \"%1\" dismissed").arg(text));
+        });
+        menu_ = new mainui;
+        menu_->show();
+    }
+
+    ~Session()
+    {
+        setMessagePresenter({});
+        delete menu_;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // One random action; returns an empty string while everything holds.
+    QString step()
+    {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            actInModalWindow(modal);
+        } else {
+            actWithoutModalWindow();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        return check();
+    }
+
+    QString actions() const { return actions_.join(QLatin1Char('\n')); }
+
+private:
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+
+    void log(const QString& action) { actions_.append(action); }
+
+    QString describe(QWidget* widget) const
+    {
+        return QStringLiteral("%1/%2").arg(widget->window()->objectName(), widget->objectName());
+    }
+
+    void clickButton(QAbstractButton* button)
+    {
+        log(QStringLiteral("click %1").arg(describe(button)));
+        const bool indicator = qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button);
+        const QPoint where = indicator ? QPoint(6, button->height() / 2) : button->rect().center();
+        if (qobject_cast<battery*>(button->window()) && button->objectName() == QLatin1String("button1")) {
+            confirmed_ = true;
+        }
+        QTest::mouseClick(button, Qt::LeftButton, {}, where);
+    }
+
+    void selectRow(QTableWidget* grid)
+    {
+        if (grid->rowCount() == 0) {
+            return;
+        }
+        const int row = pick(grid->rowCount());
+        log(QStringLiteral("select row %1 of %2").arg(row).arg(describe(grid)));
+        const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+        if (cell.isValid() && grid->viewport()->rect().contains(cell.center())) {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        } else {
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_Down);
+        }
+    }
+
+    void closeWindow(QWidget* window)
+    {
+        log(QStringLiteral("close %1 with the close box").arg(window->objectName()));
+        window->close();
+    }
+
+    void actInModalWindow(QWidget* window)
+    {
+        const int choice = pick(10);
+        if (choice == 0) {
+            closeWindow(window);
+            return;
+        }
+        if (choice == 1) {
+            if (auto* scrollBar = window->findChild<QScrollBar*>(QStringLiteral("vScrollBar1"))) {
+                const int value = pick(scrollBar->maximum() + 1);
+                log(QStringLiteral("scroll %1 to %2").arg(describe(scrollBar)).arg(value));
+                scrollBar->setValue(value);
+                return;
+            }
+        }
+        if (choice <= 3) {
+            if (auto* grid = window->findChild<QTableWidget*>(QStringLiteral("dataGridView1"))) {
+                selectRow(grid);
+                return;
+            }
+        }
+        if (choice == 4) {
+            auto* link = window->findChild<QLabel*>(QStringLiteral("linkLabel1"));
+            if (link && link->isEnabled()) {
+                log(QStringLiteral("click %1").arg(describe(link)));
+                QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+                return;
+            }
+        }
+        QList<QAbstractButton*> buttons;
+        for (QAbstractButton* button : visibleChildren<QAbstractButton>(window)) {
+            // Unnamed buttons are the toolkit's own parts, such as a grid's corner.
+            if (button->isEnabled() && !button->objectName().isEmpty()) {
+                buttons.append(button);
+            }
+        }
+        if (buttons.isEmpty()) {
+            closeWindow(window);
+            return;
+        }
+        clickButton(buttons[pick(static_cast<int>(buttons.size()))]);
+    }
+
+    void actWithoutModalWindow()
+    {
+        const QList<result*> results = openResults();
+        if (results.isEmpty() || pick(2) == 0 || results.size() > 4) {
+            if (results.size() > 4) {
+                closeWindow(results.first());
+                return;
+            }
+            static const char* const menuButtons[] = {"button1", "button2", "button3", "button4", "button5"};
+            clickButton(menu_->findChild<QAbstractButton*>(QString::fromLatin1(menuButtons[pick(5)])));
+            return;
+        }
+        result* window = results[pick(static_cast<int>(results.size()))];
+        auto* grid = window->findChild<QTableWidget*>(QStringLiteral("dataGridView1"));
+        switch (pick(4)) {
+        case 0:
+            selectRow(grid);
+            break;
+        case 1:
+            log(QStringLiteral("copy %1").arg(describe(grid)));
+            QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+            break;
+        case 2:
+            clickButton(window->findChild<QAbstractButton*>(QStringLiteral("btn_materflow")));
+            break;
+        default:
+            closeWindow(window);
+        }
+    }
+
+    QList<result*> openResults() const
+    {
+        QList<result*> found;
+        for (result* window : menu_->findChildren<result*>(Qt::FindDirectChildrenOnly)) {
+            if (window->isVisible()) {
+                found.append(window);
+            }
+        }
+        return found;
+    }
+
+    QString check() const
+    {
+        if (QString why = checkState(); !why.isEmpty()) {
+            return why;
+        }
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible()) {
+                continue;
+            }
+            QString why;
+            if (auto* results = qobject_cast<result*>(window)) {
+                why = checkResults(results);
+            } else if (auto* flow = qobject_cast<materflow*>(window)) {
+                why = checkFlow(flow);
+            } else if (auto* selection = qobject_cast<battery*>(window)) {
+                why = checkBattery(selection);
+            } else if (auto* route = qobject_cast<process*>(window)) {
+                why = checkProcess(route);
+            }
+            if (!why.isEmpty()) {
+                return QStringLiteral("%1: %2").arg(window->objectName(), why);
+            }
+        }
+        return {};
+    }
+
+    QString checkState() const
+    {
+        const CalculationState& state = calculationState();
+        if (state.metal[1] != 0.0 || state.metal[9] != 0.0 || state.metal[12] != 0.0) {
+            return QStringLiteral("Al housing, Fe (LFP) or Ti (LTO) is not 0");
+        }
+        if (confirmed_ && !(state.metal[13] > 0.0 && state.metal[14] > 0.0 && state.metal[15] > 0.0)) {
+            return QStringLiteral("a confirmed pack lacks a module material");
+        }
+        if (state.cas < 0 || state.cas > 7 || state.dismant < 0 || state.dismant > 2) {
+            return QStringLiteral("route code %1 or level %2 out of range").arg(state.cas).arg(state.dismant);
+        }
+        if (state.iRow < 0 || state.iRow > 16 || state.iRowRes < 0 || state.iRowRes > 16) {
+            return QStringLiteral("row counts %1 / %2 out of range").arg(state.iRow).arg(state.iRowRes);
+        }
+        return {};
+    }
+
+    static QString text(QWidget* window, const char* name)
+    {
+        if (auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(name))) {
+            return edit->text();
+        }
+        return window->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    }
+
+    // Every rate in range, and the recycled total is the truncated sum of the
+    // recycled masses that the grid shows.
+    static QString checkResults(result* window)
+    {
+        auto* grid = window->findChild<QTableWidget*>(QStringLiteral("dataGridView1"));
+        double recycled = 0.0;
+        QString why;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            if (!rateWithinRange(grid->item(row, 2)->text(), &why)) {
+                return why;
+            }
+            recycled += shownQNumber(grid->item(row, 3)->text());
+        }
+        for (const char* label : {"labelRE", "labelREEC"}) {
+            if (!rateWithinRange(text(window, label), &why)) {
+                return why;
+            }
+        }
+        if (text(window, "textBoxRecweight") != numberQText(transfer3(recycled))) {
+            return QStringLiteral("recycled total %1 is not the sum of the rows").arg(text(window, "textBoxRecweight"));
+        }
+        return {};
+    }
+
+    // The boxes of the selected element are the model's, and every
+    // percentage lies in range.
+    static QString checkFlow(materflow* window)
+    {
+        static const char* const boxes[flowQuantityCount] = {
+            "textBoxinput",           "textBoxDismantlelost",      "textBoxDismantlerecycled",
+            "textBoxthermalcollected", "textBoxThermallost",       "textBoxmechanicalcollected",
+            "textBoxMechanicalrecycled", "textBoxMechanicallost",   "textBoxpyrocollected",
+            "textBoxpyrolost",        "textBoxnmHydrocollected",   "textBoxnmHydrorecycled",
+            "textBoxnmHydrolost",     "textBoxmHydrocollected",    "textBoxmHydrorecycled",
+            "textBoxmHydrolost"};
+        QString why;
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().endsWith(QLatin1Char('%')) && !rateWithinRange(label->text(), &why)) {
+                return QStringLiteral("%1: %2").arg(label->objectName(), why);
+            }
+        }
+        auto* grid = window->findChild<QTableWidget*>(QStringLiteral("dataGridView1"));
+        const int row = grid->currentRow();
+        if (row < 0) {
+            return {};
+        }
+        const CalculationState& state = calculationState();
+        const MaterialFlow flow = materialFlow(state, state.selele[static_cast<std::size_t>(row)]);
+        for (std::size_t quantity = 0; quantity < flowQuantityCount; ++quantity) {
+            const auto& box = flow.boxes[quantity];
+            const QString expected = box ? toQString(box->text) : QString();
+            if (text(window, boxes[quantity]) != expected) {
+                return QStringLiteral("%1 shows \"%2\", not \"%3\"")
+                    .arg(QString::fromLatin1(boxes[quantity]), text(window, boxes[quantity]), expected);
+            }
+        }
+        return {};
+    }
+
+    // The fields and packmetal belong to the checked cell and pack.
+    static QString checkBattery(battery* window)
+    {
+        int cell = 0;
+        for (int index = 0; index < 5; ++index) {
+            if (window->findChild<QRadioButton*>(QStringLiteral("radioButton%1").arg(index + 1))->isChecked()) {
+                cell = index;
+            }
+        }
+        const bool zoe = window->findChild<QRadioButton*>(QStringLiteral("radioButton6"))->isChecked();
+        const PackConfiguration& configuration = packConfigurations()[zoe ? 0 : 1];
+        const Cell& chosen = cellCatalogue()[static_cast<std::size_t>(cell)];
+        const PackComposition composition = packComposition(chosen[CellField::Total].text, configuration);
+        if (text(window, "textBoxTot") != toQString(chosen[CellField::Total].text)) {
+            return QStringLiteral("cell total of another cell");
+        }
+        if (text(window, "textBoxpackTot") != toQString(composition.pack.total)) {
+            return QStringLiteral("pack total %1 of another pack").arg(text(window, "textBoxpackTot"));
+        }
+        if (calculationState().packmetal != composition.packmetal) {
+            return QStringLiteral("packmetal is not that of the shown pack");
+        }
+        return {};
+    }
+
+    // Panels open in answer order and stay consistent with the answers.
+    static QString checkProcess(process* window)
+    {
+        auto checked = [window](const char* name) {
+            return window->findChild<QAbstractButton*>(QString::fromLatin1(name))->isChecked();
+        };
+        auto enabled = [window](const char* name) {
+            return window->findChild<QWidget*>(QString::fromLatin1(name))->isEnabled();
+        };
+        if (enabled("panelThermal") != (checked("Dyes") || checked("Dno")) ||
+            enabled("panelMechanical") != (checked("Tyes") || checked("Tno")) ||
+            enabled("panelPyro") != (checked("Myes") || checked("Mno")) ||
+            enabled("Checkboxslag") != checked("Pyes") || enabled("Pno")) {
+            return QStringLiteral("a question is open out of order");
+        }
+        if (enabled("panellevel") != checked("Dyes")) {
+            return QStringLiteral("the level pair does not follow the dismantling answer");
+        }
+        const int levels = int(checked("dismantmodule")) + int(checked("dismantcell"));
+        if ((checked("Dyes") && levels != 1) || (!checked("Dyes") && levels != 0)) {
+            return QStringLiteral("%1 dismantling levels checked").arg(levels);
+        }
+        return {};
+    }
+
+    std::mt19937 random_;
+    mainui* menu_ = nullptr;
+    QStringList actions_;
+    bool confirmed_ = false;
+};
+
+}  // namespace
+
+class SessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomSessionKeepsEveryInvariant();
+};
+
+void SessionTest::randomSessionKeepsEveryInvariant()
+{
+    const unsigned seed = sessionSeed();
+    const int actions = sessionActions();
+    calculationState() = CalculationState{};
+    Session session(seed);
+    for (int action = 0; action < actions; ++action) {
+        const QString why = session.step();
+        if (!why.isEmpty()) {
+            qWarning().noquote() << "seed" << seed << "failed after" << action + 1 << "actions:\n"
+                                 << session.actions();
+            QFAIL(qPrintable(QStringLiteral("seed %1, action %2: %3").arg(seed).arg(action + 1).arg(why)));
+        }
+    }
+}
+
+QTEST_MAIN(SessionTest)
+#include "session_test.moc"
