@@ -19,15 +19,16 @@
 
 namespace {
 
-// Clicks the button `name` of `window` as the user would. A window that
-// does not have the button yet is reported, and the picture shows it as it is.
-void click(QWidget* window, const char* name)
+// Clicks the button `name` of `window` as the user would; false, with a
+// message, when the window has no such button.
+bool click(QWidget* window, const char* name)
 {
     if (auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name))) {
         button->click();
-        return;
+        return true;
     }
     std::fprintf(stderr, "make_screenshots: %s has no button %s\n", qPrintable(window->objectName()), name);
+    return false;
 }
 
 bool save(QWidget* window, const QDir& folder, const QString& name)
@@ -49,7 +50,7 @@ int main(int argc, char** argv)
     using namespace vantrelrec;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    applyNumberCulture();
+    prepareApplication(application);
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_screenshots FOLDER\n");
         return 2;
@@ -73,18 +74,24 @@ int main(int argc, char** argv)
     if (!save(&batteryWindow, folder, QStringLiteral("guide2.png"))) {
         return 1;
     }
-    click(&batteryWindow, "button1");
+    if (!click(&batteryWindow, "button1")) {
+        return 1;
+    }
 
     // Every step chosen (dismantling goes to module level by itself), the
     // slag on to mineral hydrometallurgy.
     process processWindow(&menu);
     for (const char* answer : {"Dyes", "Tyes", "Myes", "Pyes", "Checkboxslag"}) {
-        click(&processWindow, answer);
+        if (!click(&processWindow, answer)) {
+            return 1;
+        }
     }
     if (!save(&processWindow, folder, QStringLiteral("guide3.png"))) {
         return 1;
     }
-    click(&processWindow, "buttonOk");
+    if (!click(&processWindow, "buttonOk")) {
+        return 1;
+    }
 
     result resultWindow(&menu);
     if (!save(&resultWindow, folder, QStringLiteral("guide4.png"))) {
