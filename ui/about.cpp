@@ -1,25 +1,12 @@
 #include "ui/about.h"
 
+#include "ui/controls.h"
 #include "ui/pictures.h"
 #include "ui/scaling.h"
 
 #include <QLabel>
 
 namespace vantrelrec {
-
-namespace {
-
-QLabel* makeStatement(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale,
-                      QPoint design)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->adjustSize();
-    scale.move(label, design.x(), design.y());
-    return label;
-}
-
-}  // namespace
 
 About::About(QWidget* parent) : QDialog(parent)
 {
@@ -30,19 +17,19 @@ About::About(QWidget* parent) : QDialog(parent)
 
     pictureBox1 = makePicture(this, "pictureBox1", QStringLiteral(":/flag.png"), scale.size(64, 43));
     scale.move(pictureBox1, 52, 35);
-    label1 = makeStatement(this, "label1",
+    label1 = makeLabel(this, "label1",
                            QStringLiteral("The Vantrel project has received funding from the Clean Mobility "
                                           "Research Programme\n"
                                           "for research and innovation under grant agreement No CMR-2026-0417."),
-                           scale, {49, 93});
+                           scale, 49, 93);
     pictureBox2 = makePicture(this, "pictureBox2", QStringLiteral(":/firmlogo.png"), scale.size(154, 37));
     scale.move(pictureBox2, 52, 135);
-    label2 = makeStatement(this, "label2",
+    label2 = makeLabel(this, "label2",
                            QStringLiteral("Vantrel Recycling Lab is responsible for developing this recycling "
                                           "calculation tool.\n"
                                           "For technical and commercial questions, please contact "
                                           "info@vantrel-recycling.example"),
-                           scale, {49, 189});
+                           scale, 49, 189);
 }
 
 }  // namespace vantrelrec

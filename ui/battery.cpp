@@ -2,6 +2,7 @@
 
 #include "model/state.h"
 #include "ui/arrows.h"
+#include "ui/controls.h"
 #include "ui/scaling.h"
 #include "ui/texts.h"
 
@@ -117,7 +118,7 @@ void placeCaption(QLabel* label, const LayoutScale& scale, int designRight, int 
 
 // Labels keep a blank of two design pixels on either side of their text, so
 // that a caption's unit and the percentage after it stay apart.
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale)
+QLabel* makePaddedLabel(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(utf8(name));
@@ -126,13 +127,9 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
     return label;
 }
 
-// An output field: greyed, never focused or edited, the number at its right.
 QLineEdit* makeField(QWidget* parent, const char* name, const QRect& geometry)
 {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(utf8(name));
-    field->setAlignment(Qt::AlignRight);
-    field->setEnabled(false);
+    QLineEdit* field = makeOutputField(parent, name);
     field->setGeometry(geometry);
     return field;
 }
@@ -216,21 +213,21 @@ battery::battery(QWidget* parent) : QDialog(parent)
     // Each caption comes first so that its field lies in front of its blanks.
     for (std::size_t i = 0; i < cellFieldCount; ++i) {
         const CompositionRow& row = compositionRows[i];
-        QLabel* caption = makeLabel(groupBoxBattery, row.caption, rowCaption(utf8(row.captionText), 23), scale);
+        QLabel* caption = makePaddedLabel(groupBoxBattery, row.caption, rowCaption(utf8(row.captionText), 23), scale);
         placeCaption(caption, scale, batteryCaptionRight, row.captionY);
         cellFields[i] = makeField(groupBoxBattery, row.field,
                                   scale.rect(row.fieldX, row.captionY - 4, row.fieldWidth, fieldHeight));
-        percentageLabels[i] = makeLabel(groupBoxBattery, row.percentage, QStringLiteral("0%"), scale);
+        percentageLabels[i] = makePaddedLabel(groupBoxBattery, row.percentage, QStringLiteral("0%"), scale);
         scale.move(percentageLabels[i], percentageX, row.captionY);
     }
-    scale.move(makeLabel(groupBoxBattery, "label16", QStringLiteral("Housing"), scale), 186, 35);
-    scale.move(makeLabel(groupBoxBattery, "label6", QStringLiteral("Anode"), scale), 194, 102);
-    scale.move(makeLabel(groupBoxBattery, "label5", QStringLiteral("Plastic"), scale), 194, 213);
-    scale.move(makeLabel(groupBoxBattery, "label17", QStringLiteral("Cathode"), scale), 185, 353);
+    scale.move(makePaddedLabel(groupBoxBattery, "label16", QStringLiteral("Housing"), scale), 186, 35);
+    scale.move(makePaddedLabel(groupBoxBattery, "label6", QStringLiteral("Anode"), scale), 194, 102);
+    scale.move(makePaddedLabel(groupBoxBattery, "label5", QStringLiteral("Plastic"), scale), 194, 213);
+    scale.move(makePaddedLabel(groupBoxBattery, "label17", QStringLiteral("Cathode"), scale), 185, 353);
 
     for (std::size_t i = 0; i < blockFieldCount; ++i) {
         const auto& row = moduleRows[i];
-        QLabel* caption = makeLabel(groupBoxModule, row.caption, rowCaption(utf8(row.captionText), 21), scale);
+        QLabel* caption = makePaddedLabel(groupBoxModule, row.caption, rowCaption(utf8(row.captionText), 21), scale);
         placeCaption(caption, scale, moduleCaptionRight, row.captionY);
         moduleFields[i] = makeField(groupBoxModule, row.field,
                                     scale.rect(moduleFieldX, row.captionY - 4, blockFieldWidth, fieldHeight));
@@ -239,7 +236,7 @@ battery::battery(QWidget* parent) : QDialog(parent)
     for (std::size_t i = 0; i < blockFieldCount; ++i) {
         const auto& row = packRows[i];
         const QString text = row.captionText ? rowCaption(utf8(row.captionText), 21) : QString();
-        QLabel* caption = makeLabel(groupBoxPack, row.caption, text, scale);
+        QLabel* caption = makePaddedLabel(groupBoxPack, row.caption, text, scale);
         if (row.captionText) {
             placeCaption(caption, scale, packCaptionRight, row.captionY);
         } else {

@@ -3,6 +3,7 @@
 #include "model/elements.h"
 #include "model/state.h"
 #include "ui/arrows.h"
+#include "ui/controls.h"
 #include "ui/grids.h"
 #include "ui/texts.h"
 
@@ -98,16 +99,6 @@ QWidget* makePanel(QWidget* parent, const char* name, const LayoutScale& scale, 
     return panel;
 }
 
-// A label sized to its text, in the window's font.
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, int x, int y)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    scale.move(label, x, y);
-    label->adjustSize();
-    return label;
-}
-
 // A heading or legend text: bold italic, sized to its text.
 QLabel* makeEmphasisLabel(QWidget* parent, const char* name, const QString& text, double pointSize,
                           const LayoutScale& scale, int x, int y)
@@ -133,14 +124,10 @@ QLabel* makeStepLabel(QWidget* parent, const char* name, const QString& text, bo
     return label;
 }
 
-// A mass of the diagram: greyed, right-aligned, empty until an element is
-// selected.
+// A mass of the diagram, empty until an element is selected.
 QLineEdit* makeFlowBox(QWidget* parent, const char* name, const LayoutScale& scale, int x, int y, int width)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setEnabled(false);
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLineEdit* box = makeOutputField(parent, name);
     scale.place(box, x, y, width, 20);
     return box;
 }

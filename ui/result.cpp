@@ -2,6 +2,7 @@
 
 #include "model/recovery.h"
 #include "model/state.h"
+#include "ui/controls.h"
 #include "ui/grids.h"
 #include "ui/materflow.h"
 #include "ui/scaling.h"
@@ -30,15 +31,6 @@ constexpr std::array<GridColumn, 4> resultColumns = {{
     {"recycle", "Recycled weight (g)", 65},
 }};
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, int x, int y)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    scale.move(label, x, y);
-    label->adjustSize();
-    return label;
-}
-
 // A basis heading: bold and underlined.
 QLabel* makeHeading(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, int x, int y)
 {
@@ -51,12 +43,10 @@ QLabel* makeHeading(QWidget* parent, const char* name, const QString& text, cons
     return label;
 }
 
-// An output field: shows its text greyed, cannot be edited or focused.
+// A totals field, 80 × 20.
 QLineEdit* makeOutputBox(QWidget* parent, const char* name, const LayoutScale& scale, int x, int y)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setEnabled(false);
+    QLineEdit* box = makeOutputField(parent, name);
     scale.place(box, x, y, 80, 20);
     return box;
 }

@@ -8,22 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "confirmed_pack.h"
 #include "model/inventory.h"
 
 namespace vantrelrec {
 namespace {
 
 using Q = FlowQuantity;
-
-// The LG cell in the Renault ZOE pack, confirmed as the battery window does.
-CalculationState lgZoe()
-{
-    const PackConfiguration& zoe = packConfigurations()[0];
-    const Cell& lg = cellCatalogue()[0];
-    CalculationState state;
-    state.packmetal = packComposition(lg[CellField::Total].text, zoe).packmetal;
-    return confirmBattery(state, batteryFields(lg, zoe), zoe);
-}
 
 struct Shown {
     Q quantity;

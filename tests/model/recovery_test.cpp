@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "confirmed_pack.h"
 #include "model/inventory.h"
 #include "model/numbers.h"
 
@@ -25,16 +26,6 @@ CalculationState single(int element, double mass)
     CalculationState state;
     state.metal[static_cast<std::size_t>(element)] = mass;
     return state;
-}
-
-// The LG cell in the Renault ZOE pack, confirmed as the battery window does.
-CalculationState lgZoe()
-{
-    const PackConfiguration& zoe = packConfigurations()[0];
-    const Cell& lg = cellCatalogue()[0];
-    CalculationState state;
-    state.packmetal = packComposition(lg[CellField::Total].text, zoe).packmetal;
-    return confirmBattery(state, batteryFields(lg, zoe), zoe);
 }
 
 struct RowCase {

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "confirmed_pack.h"
 #include "model/flow.h"
 #include "model/inventory.h"
 #include "model/recovery.h"
@@ -33,9 +34,7 @@ std::vector<Scenario> scenarios(std::size_t cellIndex, std::size_t packIndex)
 {
     const Cell& cell = cellCatalogue()[cellIndex];
     const PackConfiguration& pack = packConfigurations()[packIndex];
-    CalculationState shown;
-    shown.packmetal = packComposition(cell[CellField::Total].text, pack).packmetal;
-    const CalculationState confirmed = confirmBattery(shown, batteryFields(cell, pack), pack);
+    const CalculationState confirmed = confirmedPack(cell, pack);
 
     std::vector<Scenario> all;
     for (int steps = 0; steps < 8; ++steps) {

@@ -1,0 +1,29 @@
+#include "ui/controls.h"
+
+#include "ui/scaling.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace vantrelrec {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, int designX,
+                  int designY)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    scale.move(label, designX, designY);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* makeOutputField(QWidget* parent, const char* name)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setEnabled(false);
+    return field;
+}
+
+}  // namespace vantrelrec

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace vantrelrec {
+
+class LayoutScale;
+
+// A label sized to its text, at its design position.
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, int designX,
+                  int designY);
+
+// An output field: greyed, never focused or edited, its number at the right.
+// The caller places it.
+QLineEdit* makeOutputField(QWidget* parent, const char* name);
+
+}  // namespace vantrelrec
