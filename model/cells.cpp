@@ -112,7 +112,10 @@ CellValues fieldNumbers(const CellTexts& texts)
 std::string weightPercentageText(double component, double total)
 {
     const double fraction = transfer3(component / total);
-    return "(" + numberText(fraction * 100) + " wt.%)";
+    std::string text = "(";
+    text += numberText(fraction * 100);
+    text += " wt.%)";
+    return text;
 }
 
 std::array<std::string, cellFieldCount> weightPercentageTexts(const CellValues& shown)
