@@ -21,6 +21,8 @@ void prepareApplication(QApplication& application)
 {
     applyNumberCulture();
     application.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    // Lets the desktop match the running window to its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.vantrel_recycling.vantrelrec"));
 }
 
 }  // namespace vantrelrec
