@@ -111,7 +111,7 @@ private:
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    vantrelrec::prepareApplication(application);
+    vantrelrec::prepareApplication();
     vantrelrec::mainui menu;
     RunSessionAfterFirstPaint session(&menu);
     menu.installEventFilter(&session);

@@ -11,7 +11,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    vantrelrec::prepareApplication(application);
+    vantrelrec::prepareApplication();
     vantrelrec::mainui menu;
     QuitAfterFirstPaint quit;
     menu.installEventFilter(&quit);

@@ -22,7 +22,7 @@ def timed_rounds(programs, rounds):
             subprocess.run(
                 ["hyperfine", "--shell=none", "--style=none", "--warmup", "1",
                  "--runs", str(RUNS_PER_ROUND), "--export-json", report, *programs],
-                check=True, stdout=subprocess.DEVNULL)
+                check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             with open(report, encoding="utf-8") as handle:
                 for result in json.load(handle)["results"]:
                     times[result["command"]].extend(result["times"])
@@ -33,7 +33,7 @@ def peak_rss_kib(program, runs):
     """Median peak resident set size of whole runs, in KiB."""
     peaks = []
     for _ in range(runs):
-        process = subprocess.Popen([program], stdout=subprocess.DEVNULL)
+        process = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         _, status, usage = os.wait4(process.pid, 0)
         if os.waitstatus_to_exitcode(status) != 0:
             sys.exit(f"{program} failed")

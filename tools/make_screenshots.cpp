@@ -3,6 +3,7 @@
 // guide1.png … guide5.png into the folder given as the only argument.
 
 #include "ui/battery.h"
+#include "ui/guide.h"
 #include "ui/mainui.h"
 #include "ui/materflow.h"
 #include "ui/messages.h"
@@ -31,12 +32,19 @@ bool click(QWidget* window, const char* name)
     return false;
 }
 
-bool save(QWidget* window, const QDir& folder, const QString& name)
+// Saves `window` as guide picture `number`, no larger than twice its box on
+// the guide page: sharp up to large fonts, quick to decode.
+bool save(QWidget* window, const QDir& folder, int number)
 {
     window->show();
     QCoreApplication::processEvents();
-    const QString path = folder.filePath(name);
-    if (!window->grab().save(path, "PNG")) {
+    const QString path = folder.filePath(QStringLiteral("guide%1.png").arg(number));
+    QPixmap shot = window->grab();
+    const QSize largest = vantrelrec::guidePictureBox(number) * 2;
+    if (shot.width() > largest.width() || shot.height() > largest.height()) {
+        shot = shot.scaled(largest, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    if (!shot.save(path, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -50,7 +58,7 @@ int main(int argc, char** argv)
     using namespace vantrelrec;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    prepareApplication(application);
+    prepareApplication();
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_screenshots FOLDER\n");
         return 2;
@@ -64,14 +72,14 @@ int main(int argc, char** argv)
     setMessagePresenter([](QWidget*, const QString&) {});
 
     mainui menu;
-    if (!save(&menu, folder, QStringLiteral("guide1.png"))) {
+    if (!save(&menu, folder, 1)) {
         return 1;
     }
 
     // The first cell in the first configuration, as the window opens;
     // confirmed, it is the pack of the results.
     battery batteryWindow(&menu);
-    if (!save(&batteryWindow, folder, QStringLiteral("guide2.png"))) {
+    if (!save(&batteryWindow, folder, 2)) {
         return 1;
     }
     if (!click(&batteryWindow, "button1")) {
@@ -86,7 +94,7 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    if (!save(&processWindow, folder, QStringLiteral("guide3.png"))) {
+    if (!save(&processWindow, folder, 3)) {
         return 1;
     }
     if (!click(&processWindow, "buttonOk")) {
@@ -94,11 +102,11 @@ int main(int argc, char** argv)
     }
 
     result resultWindow(&menu);
-    if (!save(&resultWindow, folder, QStringLiteral("guide4.png"))) {
+    if (!save(&resultWindow, folder, 4)) {
         return 1;
     }
     materflow flowWindow(&resultWindow);
-    if (!save(&flowWindow, folder, QStringLiteral("guide5.png"))) {
+    if (!save(&flowWindow, folder, 5)) {
         return 1;
     }
     return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/pictures.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -14,9 +16,9 @@ public:
     explicit About(QWidget* parent = nullptr);
 
 private:
-    QLabel* pictureBox1;
+    PictureBox* pictureBox1;
     QLabel* label1;
-    QLabel* pictureBox2;
+    PictureBox* pictureBox2;
     QLabel* label2;
 };
 

@@ -23,6 +23,15 @@ namespace {
 constexpr double lastValue = 91.0;
 constexpr double pageOverhang = 1200.0;
 
+// Screenshot `number` in its box; the names follow the numbers.
+PictureBox* makeScreenshot(QWidget* page, int number, const LayoutScale& scale)
+{
+    const QSize box = guidePictureBox(number);
+    const QByteArray name = "pictureBox" + QByteArray::number(number);
+    return new PictureBox(page, name.constData(), QStringLiteral(":/guide%1.png").arg(number),
+                          scale.size(box.width(), box.height()));
+}
+
 // An explanation on the page: plain text on the window's face, in the
 // default font, wrapped to the box.
 QPlainTextEdit* makeText(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale,
@@ -46,6 +55,12 @@ QPlainTextEdit* makeText(QWidget* parent, const char* name, const QString& text,
 }
 
 }  // namespace
+
+QSize guidePictureBox(int number)
+{
+    static constexpr QSize boxes[] = {{325, 277}, {325, 261}, {571, 225}, {244, 375}, {571, 245}};
+    return boxes[number - 1];
+}
 
 std::int16_t contentOffset(int value)
 {
@@ -71,6 +86,8 @@ guide::guide(QWidget* parent) : QDialog(parent), scale(LayoutScale::application(
     panel1 = new QWidget(this);
     panel1->setObjectName(QStringLiteral("panel1"));
     scale.place(panel1, 0, 0, 684, 561);
+    // An opaque page can be shifted on screen instead of painted anew.
+    panel1->setAutoFillBackground(true);
 
     vScrollBar1 = new QScrollBar(Qt::Vertical, panel1);
     vScrollBar1->setObjectName(QStringLiteral("vScrollBar1"));
@@ -93,26 +110,26 @@ guide::guide(QWidget* parent) : QDialog(parent), scale(LayoutScale::application(
 
     textBox1 = makeText(panel1, "textBox1", guideText(1), scale, {571, 67});
     putOnPage(textBox1, 57, 55);
-    pictureBox1 = makePicture(panel1, "pictureBox1", QStringLiteral(":/guide1.png"), scale.size(325, 277));
+    pictureBox1 = makeScreenshot(panel1, 1, scale);
     putOnPage(pictureBox1, 180, 128);
     textBox2 = makeText(panel1, "textBox2", guideText(2), scale, {571, 39});
     putOnPage(textBox2, 57, 411);
-    pictureBox2 = makePicture(panel1, "pictureBox2", QStringLiteral(":/guide2.png"), scale.size(325, 261));
+    pictureBox2 = makeScreenshot(panel1, 2, scale);
     putOnPage(pictureBox2, 180, 456);
     textBox3 = makeText(panel1, "textBox3", guideText(3), scale, {571, 50});
     putOnPage(textBox3, 57, 723);
-    pictureBox3 = makePicture(panel1, "pictureBox3", QStringLiteral(":/guide3.png"), scale.size(571, 225));
+    pictureBox3 = makeScreenshot(panel1, 3, scale);
     putOnPage(pictureBox3, 57, 778);
     textBox4 = makeText(panel1, "textBox4", guideText(4), scale, {571, 50});
     putOnPage(textBox4, 57, 1010);
-    pictureBox4 = makePicture(panel1, "pictureBox4", QStringLiteral(":/guide4.png"), scale.size(244, 375));
+    pictureBox4 = makeScreenshot(panel1, 4, scale);
     putOnPage(pictureBox4, 220, 1065);
     textBox5 = makeText(panel1, "textBox5",
                         QStringLiteral("Additionally, the software is able to show detailed material flow according "
                                        "to selected recycling process of different materials."),
                         scale, {571, 34});
     putOnPage(textBox5, 57, 1445);
-    pictureBox5 = makePicture(panel1, "pictureBox5", QStringLiteral(":/guide5.png"), scale.size(571, 245));
+    pictureBox5 = makeScreenshot(panel1, 5, scale);
     putOnPage(pictureBox5, 57, 1485);
 
     connect(vScrollBar1, &QScrollBar::valueChanged, this, &guide::vScrollBar1_ValueChanged);
@@ -126,8 +143,15 @@ void guide::putOnPage(QWidget* control, int baseX, int baseY)
 
 void guide::vScrollBar1_ValueChanged(int value)
 {
-    // Always from the resting places, so no rounding piles up on the way.
     const int offset = contentOffset(value);
+    // Shift the drawn page by the step, leaving the scroll bar where it is;
+    // only the strip that comes into view is painted.
+    const QPoint scrollBarPlace = vScrollBar1->pos();
+    panel1->scroll(0, scale.y(-offset) - scale.y(-shownOffset));
+    vScrollBar1->move(scrollBarPlace);
+    shownOffset = offset;
+    // Then every control from its resting place, so no rounding piles up on
+    // the way.
     for (const PagePlace& place : page) {
         scale.move(place.control, place.base.x(), place.base.y() - offset);
     }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ui/pictures.h"
 #include "ui/scaling.h"
 
 #include <QDialog>
 #include <QList>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -20,6 +22,9 @@ namespace vantrelrec {
 // scroll value `value`: the reachable values 0..91 spread over the 1200
 // pixels by which the page is taller than the window.
 std::int16_t contentOffset(int value);
+
+// The design size of the box that shows screenshot `number` (1 to 5).
+QSize guidePictureBox(int number);
 
 // Text `number` (1 to 4) of the guide page as stored, lines separated by
 // CR LF.
@@ -54,16 +59,18 @@ private:
     QScrollBar* vScrollBar1;
     QLabel* label1;
     QPlainTextEdit* textBox1;
-    QLabel* pictureBox1;
+    PictureBox* pictureBox1;
     QPlainTextEdit* textBox2;
-    QLabel* pictureBox2;
+    PictureBox* pictureBox2;
     QPlainTextEdit* textBox3;
-    QLabel* pictureBox3;
+    PictureBox* pictureBox3;
     QPlainTextEdit* textBox4;
-    QLabel* pictureBox4;
+    PictureBox* pictureBox4;
     QPlainTextEdit* textBox5;
-    QLabel* pictureBox5;
+    PictureBox* pictureBox5;
     QList<PagePlace> page;
+    // The offset the page stands at now, in design pixels.
+    int shownOffset = 0;
 };
 
 }  // namespace vantrelrec

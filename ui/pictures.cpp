@@ -1,21 +1,33 @@
 #include "ui/pictures.h"
 
-#include <QLabel>
 #include <QPixmap>
 
 namespace vantrelrec {
 
-QLabel* makePicture(QWidget* parent, const char* name, const QString& resource, QSize size)
+PictureBox::PictureBox(QWidget* parent, const char* name, const QString& resource, QSize size)
+    : QLabel(parent), resource_(resource)
 {
-    auto* box = new QLabel(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setAlignment(Qt::AlignCenter);
-    box->resize(size);
-    const qreal ratio = box->devicePixelRatioF();
-    QPixmap picture = QPixmap(resource).scaled(box->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    picture.setDevicePixelRatio(ratio);
-    box->setPixmap(picture);
-    return box;
+    setObjectName(QString::fromLatin1(name));
+    setAlignment(Qt::AlignCenter);
+    resize(size);
+}
+
+QPixmap PictureBox::picture()
+{
+    if (!resource_.isEmpty()) {
+        const qreal ratio = devicePixelRatioF();
+        QPixmap fitted = QPixmap(resource_).scaled(size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        fitted.setDevicePixelRatio(ratio);
+        resource_.clear();
+        setPixmap(fitted);
+    }
+    return pixmap();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    picture();
+    QLabel::paintEvent(event);
 }
 
 }  // namespace vantrelrec

@@ -1,15 +1,29 @@
 #pragma once
 
+#include <QLabel>
 #include <QSize>
 #include <QString>
 
-class QLabel;
-class QWidget;
-
 namespace vantrelrec {
 
-// A picture box of `size` pixels showing the picture `resource` shrunk or
-// grown to fit, its proportions kept, centred; no tab stop.
-QLabel* makePicture(QWidget* parent, const char* name, const QString& resource, QSize size);
+// A picture box showing a resource picture shrunk or grown to fit, its
+// proportions kept, centred; no tab stop. The picture is decoded when the
+// box first paints, so a window whose pictures are out of sight opens
+// without decoding them.
+class PictureBox : public QLabel {
+    Q_OBJECT
+
+public:
+    PictureBox(QWidget* parent, const char* name, const QString& resource, QSize size);
+
+    // The picture as the box shows it, decoded and fitted on first use.
+    QPixmap picture();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString resource_;
+};
 
 }  // namespace vantrelrec

@@ -1,7 +1,6 @@
 #include "ui/startup.h"
 
-#include <QApplication>
-#include <QIcon>
+#include <QGuiApplication>
 #include <QLocale>
 
 #include <clocale>
@@ -17,10 +16,9 @@ void applyNumberCulture()
     QLocale::setDefault(culture);
 }
 
-void prepareApplication(QApplication& application)
+void prepareApplication()
 {
     applyNumberCulture();
-    application.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     // Lets the desktop match the running window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.vantrel_recycling.vantrelrec"));
 }

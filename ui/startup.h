@@ -1,7 +1,5 @@
 #pragma once
 
-class QApplication;
-
 namespace vantrelrec {
 
 // Fixes the number convention of the whole process to en-US with a point as
@@ -10,8 +8,9 @@ namespace vantrelrec {
 // application object takes the desktop's locale for the C library.
 void applyNumberCulture();
 
-// What the entry point does before the main menu: the number convention and
-// the application's icon.
-void prepareApplication(QApplication& application);
+// What the entry point does once the application object exists and before
+// the main menu: the number convention, and the name of the desktop entry
+// that gives the running window its menu name and icon.
+void prepareApplication();
 
 }  // namespace vantrelrec

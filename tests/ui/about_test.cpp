@@ -74,13 +74,13 @@ void AboutTest::pictures()
     QFETCH(QString, resource);
     QFETCH(QSize, pictureSize);
     About about;
-    auto* box = about.findChild<QLabel*>(name);
+    auto* box = about.findChild<PictureBox*>(name);
     QVERIFY(box);
     QCOMPARE(box->geometry(), LayoutScale::application().rect(design.x(), design.y(), design.width(), design.height()));
     QCOMPARE(QImage(resource).size(), pictureSize);
     // The whole picture, as large as the box allows, in its own proportions
     // and centred.
-    const QSizeF shown = box->pixmap().deviceIndependentSize();
+    const QSizeF shown = box->picture().deviceIndependentSize();
     QVERIFY(shown.width() <= box->width() && shown.height() <= box->height());
     QVERIFY(qFuzzyCompare(shown.width(), box->width()) || qFuzzyCompare(shown.height(), box->height()));
     const double ratio = double(pictureSize.width()) / pictureSize.height();

@@ -244,11 +244,11 @@ void GuideTest::picturesFitTheirBoxes()
 {
     QFETCH(QString, box);
     guide window;
-    auto* picture = window.findChild<QLabel*>(box);
+    auto* picture = window.findChild<PictureBox*>(box);
     QVERIFY(picture);
     const QImage source(QStringLiteral(":/guide%1.png").arg(box.right(1)));
     QVERIFY(!source.isNull());
-    const QPixmap shown = picture->pixmap();
+    const QPixmap shown = picture->picture();
     const QSizeF shownSize = shown.deviceIndependentSize();
     // As large as the box allows in one direction, within it in the other,
     // and in the screenshot's proportions.
