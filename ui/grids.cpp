@@ -37,10 +37,22 @@ QSize WrappingHeader::sectionSizeFromContents(int logicalIndex) const
     return size;
 }
 
+ElementGrid::ElementGrid(int columns, QWidget* parent) : QTableWidget(0, columns, parent) {}
+
+QItemSelectionModel::SelectionFlags ElementGrid::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const
+{
+    const QItemSelectionModel::SelectionFlags command = QTableWidget::selectionCommand(index, event);
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    }
+    return command;
+}
+
 QTableWidget* makeElementGrid(QWidget* parent, const char* name, QRect design, std::span<const GridColumn> columns,
                               const LayoutScale& scale)
 {
-    auto* grid = new QTableWidget(0, static_cast<int>(columns.size()), parent);
+    auto* grid = new ElementGrid(static_cast<int>(columns.size()), parent);
     grid->setObjectName(QString::fromLatin1(name));
     grid->setHorizontalHeader(new WrappingHeader(grid));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -2,10 +2,9 @@
 
 #include <QHeaderView>
 #include <QStringList>
+#include <QTableWidget>
 
 #include <span>
-
-class QTableWidget;
 
 namespace vantrelrec {
 
@@ -31,6 +30,19 @@ public:
 
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override;
+};
+
+// A grid in which one whole row stays selected: a click, with or without a
+// modifier, selects its row and no other.
+class ElementGrid : public QTableWidget {
+    Q_OBJECT
+
+public:
+    ElementGrid(int columns, QWidget* parent);
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 };
 
 // A grid of element rows at its design rectangle: read-only, no rows added

@@ -326,6 +326,14 @@ void ResultTest::gridIsReadOnlyWithWholeRowSelection()
     QCOMPARE(grid->selectionModel()->selectedRows().first().row(), 1);
     QCOMPARE(grid->selectedItems().size(), 4);
 
+    // A modifier neither clears the row nor adds another: one row stays.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(grid, 1));
+    QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowCentre(grid, 3));
+    QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(grid->selectionModel()->selectedRows().first().row(), 3);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 1));
+
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 1));
     QTest::keyClick(grid, Qt::Key_F2);
     QTest::keyClicks(grid, QStringLiteral("99"));
