@@ -17,9 +17,10 @@ QString toQString(std::string_view text)
 
 QFont sansSerifFont(double pointSize)
 {
+    // Where the designed face is missing, the desktop's own sans-serif: it
+    // matches the rest of the window and is already loaded.
     QFont font;
-    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QFont().family()});
     font.setPointSizeF(pointSize);
     return font;
 }

@@ -16,10 +16,10 @@ double shownQNumber(const QString& text);
 
 QString toQString(std::string_view text);
 
-// The fonts the windows were designed with, each followed by a metric
-// look-alike that Debian ships, for desktops that lack the original.
-QFont sansSerifFont(double pointSize);     // "Microsoft Sans Serif"
-QFont narrowFont(double pointSize);        // "Arial Narrow"
+// The fonts the windows were designed with, each followed by what serves on
+// desktops that lack the original.
+QFont sansSerifFont(double pointSize);  // "Microsoft Sans Serif", else the desktop's sans-serif
+QFont narrowFont(double pointSize);     // "Arial Narrow", else a condensed sans-serif that Debian ships
 
 // The heading font of the step labels: narrow, bold, italic, 14.25 pt.
 QFont stepLabelFont(bool underlined);
