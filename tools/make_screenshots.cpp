@@ -32,15 +32,16 @@ bool click(QWidget* window, const char* name)
     return false;
 }
 
-// Saves `window` as guide picture `number`, no larger than twice its box on
-// the guide page: sharp up to large fonts, quick to decode.
+// Saves `window` as guide picture `number`, no larger than one and a half
+// times its box on the guide page: sharp at the usual font sizes, and each
+// pixel less is decoding saved when the guide opens.
 bool save(QWidget* window, const QDir& folder, int number)
 {
     window->show();
     QCoreApplication::processEvents();
     const QString path = folder.filePath(QStringLiteral("guide%1.png").arg(number));
     QPixmap shot = window->grab();
-    const QSize largest = vantrelrec::guidePictureBox(number) * 2;
+    const QSize largest = vantrelrec::guidePictureBox(number) * 1.5;
     if (shot.width() > largest.width() || shot.height() > largest.height()) {
         shot = shot.scaled(largest, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
