@@ -4,6 +4,7 @@ memory ratio and the model timings."""
 
 import json
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -41,6 +42,19 @@ def peak_rss_kib(program, runs):
     return statistics.median(peaks)
 
 
+def instructions(program):
+    """Instructions of one whole run under callgrind: unlike wall time, the
+    same on every run of the same binary, whatever else the machine does."""
+    with tempfile.TemporaryDirectory() as folder:
+        result = subprocess.run(
+            ["valgrind", "--tool=callgrind", f"--callgrind-out-file={folder}/out", program],
+            check=True, capture_output=True, text=True)
+    for line in result.stderr.splitlines():
+        if "Collected :" in line:
+            return int(line.split(":")[-1])
+    sys.exit(f"callgrind reported no count for {program}")
+
+
 def model_timings(program):
     output = subprocess.run([program, "--benchmark_format=json"], check=True,
                             capture_output=True, text=True).stdout
@@ -65,6 +79,13 @@ def main():
 
     print(f"{median[session] / median[bare]:.3f}  full session: median {median[session]:.1f} ms "
           f"against {median[bare]:.1f} ms bare ({runs} runs each)")
+
+    if shutil.which("valgrind"):
+        bare_count = instructions(bare)
+        for name, program in (("start-up", tool), ("full session", session)):
+            count = instructions(program)
+            print(f"{count / bare_count:.3f}  {name} instructions: {count / 1e6:.1f} M "
+                  f"against {bare_count / 1e6:.1f} M bare (callgrind)")
 
     for name, value, unit in model_timings(os.path.join(folder, "bench_model")):
         print(f"-      model {name}: {value:.3f} {unit}")
