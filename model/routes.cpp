@@ -52,7 +52,7 @@ std::int32_t dismantlingLevel(bool noChecked, bool moduleChecked, bool cellCheck
     return previous;
 }
 
-CalculationState confirmProcess(const CalculationState& before, const ProcessAnswers& answers)
+CalculationState confirmRoute(const CalculationState& before, const ProcessAnswers& answers)
 {
     CalculationState after = before;
     after.cas = routeCode(answers.thermal, answers.mechanical, answers.pyro);
@@ -60,8 +60,19 @@ CalculationState confirmProcess(const CalculationState& before, const ProcessAns
     if (isAcceptedRoute(after.cas)) {
         after.hydrononmetal = answers.slag;
     }
+    return after;
+}
+
+CalculationState confirmDismantling(const CalculationState& before, const ProcessAnswers& answers)
+{
+    CalculationState after = before;
     after.dismant = dismantlingLevel(answers.dismantleNo, answers.dismantleModule, answers.dismantleCell, before.dismant);
     return after;
+}
+
+CalculationState confirmProcess(const CalculationState& before, const ProcessAnswers& answers)
+{
+    return confirmDismantling(confirmRoute(before, answers), answers);
 }
 
 }  // namespace vantrelrec

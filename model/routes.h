@@ -48,8 +48,15 @@ struct ProcessAnswers {
     bool dismantleCell = false;
 };
 
-// The state after pressing OK: route code and dismantling level always
-// written (a rejected code too), the slag choice only for accepted routes.
+// The state after the route part of pressing OK: the route code always (a
+// rejected code too), the slag choice only for accepted routes.
+CalculationState confirmRoute(const CalculationState& before, const ProcessAnswers& answers);
+
+// The state after the dismantling part of pressing OK: the level of the
+// answer, or the previous level when the question is unanswered.
+CalculationState confirmDismantling(const CalculationState& before, const ProcessAnswers& answers);
+
+// The state after pressing OK: the route, then the dismantling level.
 CalculationState confirmProcess(const CalculationState& before, const ProcessAnswers& answers);
 
 }  // namespace vantrelrec

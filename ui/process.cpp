@@ -251,19 +251,23 @@ void process::buttonOk_Click()
 // for a route the tool refuses.
 void process::checkprocess()
 {
-    CalculationState& state = calculationState();
-    state.cas = routeCode(Tyes->isChecked(), Myes->isChecked(), Pyes->isChecked());
-    if (isAcceptedRoute(state.cas)) {
-        state.hydrononmetal = Checkboxslag->isChecked();
-    }
-    showMessage(this, toQString(routeMessage(state.cas)));
+    calculationState() = confirmRoute(calculationState(), answers());
+    showMessage(this, toQString(routeMessage(calculationState().cas)));
 }
 
-void process::checkdismantle()
+void process::checkdismantle() { calculationState() = confirmDismantling(calculationState(), answers()); }
+
+ProcessAnswers process::answers() const
 {
-    CalculationState& state = calculationState();
-    state.dismant = dismantlingLevel(Dno->isChecked(), dismantmodule->isChecked(), dismantcell->isChecked(),
-                                     state.dismant);
+    ProcessAnswers checked;
+    checked.thermal = Tyes->isChecked();
+    checked.mechanical = Myes->isChecked();
+    checked.pyro = Pyes->isChecked();
+    checked.slag = Checkboxslag->isChecked();
+    checked.dismantleNo = Dno->isChecked();
+    checked.dismantleModule = dismantmodule->isChecked();
+    checked.dismantleCell = dismantcell->isChecked();
+    return checked;
 }
 
 DiagramAnswers process::diagramAnswers() const

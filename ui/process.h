@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/routes.h"
 #include "ui/processdiagram.h"
 
 #include <QDialog>
@@ -41,6 +42,8 @@ private:
     void checkdismantle();
     void process_Paint();
 
+    // The answers as the buttons stand, for the route rules and the diagram.
+    ProcessAnswers answers() const;
     DiagramAnswers diagramAnswers() const;
 
     QWidget* panelDismantle;
