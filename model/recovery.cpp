@@ -121,11 +121,8 @@ double carbonIntoPyro(const CalculationState& state)
 Recovery recovery(const CalculationState& state)
 {
     Recovery result;
-    for (int element = 0; element < elementCount; ++element) {
+    for (int element : listedElements(state)) {
         const double mass = state.metal[static_cast<std::size_t>(element)];
-        if (mass == 0.0) {
-            continue;
-        }
         const double recovered = recoveredMass(state, element);
         RecoveryRow row;
         row.element = element;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "model/elements.h"
 
@@ -32,6 +33,9 @@ struct CalculationState {
 
 // The one instance that every window of the run shares.
 CalculationState& calculationState();
+
+// The elements that have a mass, in element order: the rows of both grids.
+std::vector<int> listedElements(const CalculationState& state);
 
 // Pack-level part of a module element (13..15): the share that dismantling
 // to module level removes.

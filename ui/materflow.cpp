@@ -215,10 +215,7 @@ void materflow::setelement()
     CalculationState& state = calculationState();
     state.selele = {};
     state.iRow = 0;
-    for (int element = 0; element < elementCount; ++element) {
-        if (state.metal[static_cast<std::size_t>(element)] == 0.0) {
-            continue;
-        }
+    for (int element : listedElements(state)) {
         state.selele[static_cast<std::size_t>(state.iRow)] = element;
         appendGridRow(dataGridView1, {toQString(elementLabel(element))});
         ++state.iRow;

@@ -8,7 +8,8 @@
 namespace vantrelrec {
 namespace {
 
-// Runs first in this program: nothing has touched the shared state yet.
+// Each test runs in a process of its own, so nothing has touched the
+// shared state yet.
 TEST(CalculationStateTest, StartsEmpty)
 {
     const CalculationState& state = calculationState();
@@ -39,6 +40,18 @@ TEST(CalculationStateTest, PackLevelMassOfAModuleElementIsItsPackmetalEntry)
     EXPECT_EQ(packLevelMass(state, 13), 40.2);
     EXPECT_EQ(packLevelMass(state, 14), 52);
     EXPECT_EQ(packLevelMass(state, 15), 7);
+}
+
+// Exactly zero is no row; any other mass, however small, is one.
+TEST(CalculationStateTest, ListsTheElementsThatHaveAMassInElementOrder)
+{
+    CalculationState state;
+    EXPECT_TRUE(listedElements(state).empty());
+    state.metal[15] = 1120.6;
+    state.metal[0] = 29047.2;
+    state.metal[8] = 1e-9;
+    state.metal[4] = -0.0;
+    EXPECT_EQ(listedElements(state), (std::vector<int>{0, 8, 15}));
 }
 
 TEST(ElementCatalogueTest, LabelsRunFromSteelHousingToModuleCopper)
