@@ -155,12 +155,6 @@ QRadioButton* makeRadioButton(QWidget* parent, const char* name, std::string_vie
     return button;
 }
 
-void setFittedText(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    label->adjustSize();
-}
-
 }  // namespace
 
 battery::battery(QWidget* parent) : QDialog(parent)
@@ -305,7 +299,7 @@ void battery::mbalance()
     }
     const auto percentages = weightPercentageTexts(fieldNumbers(shown));
     for (std::size_t i = 0; i < cellFieldCount; ++i) {
-        setFittedText(percentageLabels[i], toQString(percentages[i]));
+        setLabelText(percentageLabels[i], toQString(percentages[i]));
     }
 }
 
@@ -338,7 +332,7 @@ void battery::showCell(const Cell& cell)
 
 void battery::showModuleCountCaption(const PackConfiguration& configuration)
 {
-    setFittedText(label32, toQString(moduleCountCaption(configuration)));
+    setLabelText(label32, toQString(moduleCountCaption(configuration)));
     placeCaption(label32, LayoutScale::application(), moduleCountCaptionRight, packRows[0].captionY);
 }
 

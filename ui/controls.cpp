@@ -17,6 +17,12 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
     return label;
 }
 
+void setLabelText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
 QLineEdit* makeOutputField(QWidget* parent, const char* name)
 {
     auto* field = new QLineEdit(parent);

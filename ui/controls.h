@@ -14,6 +14,9 @@ class LayoutScale;
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, int designX,
                   int designY);
 
+// Shows `text` in `label` and sizes the label to it.
+void setLabelText(QLabel* label, const QString& text);
+
 // An output field: greyed, never focused or edited, its number at the right.
 // The caller places it.
 QLineEdit* makeOutputField(QWidget* parent, const char* name);

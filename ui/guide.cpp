@@ -5,13 +5,13 @@
 #include "ui/texts.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLabel>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vantrelrec {
@@ -49,7 +49,7 @@ QPlainTextEdit* makeText(QWidget* parent, const char* name, const QString& text,
     QPalette palette = box->palette();
     palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
     box->setPalette(palette);
-    box->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box->setPlainText(withLineFeeds(text));
     box->resize(scale.size(design.width(), design.height()));
     return box;
 }
@@ -58,22 +58,20 @@ QPlainTextEdit* makeText(QWidget* parent, const char* name, const QString& text,
 
 QSize guidePictureBox(int number)
 {
-    static constexpr QSize boxes[] = {{325, 277}, {325, 261}, {571, 225}, {244, 375}, {571, 245}};
-    return boxes[number - 1];
+    static constexpr std::array<QSize, 5> boxes = {{{325, 277}, {325, 261}, {571, 225}, {244, 375}, {571, 245}}};
+    return boxes.at(static_cast<std::size_t>(number - 1));
 }
 
 std::int16_t contentOffset(int value)
 {
-    // Halfway values go to the even neighbour under the default rounding.
-    return static_cast<std::int16_t>(std::nearbyint(value / lastValue * pageOverhang));
+    // Halfway values go to the even neighbour under the default rounding;
+    // the 16-bit range holds every offset the scroll bar can reach, and
+    // anything beyond it stops at its bound.
+    const double offset = std::nearbyint(value / lastValue * pageOverhang);
+    return static_cast<std::int16_t>(std::clamp(offset, -32768.0, 32767.0));
 }
 
-QString guideText(int number)
-{
-    QFile file(QStringLiteral(":/guide%1.txt").arg(number));
-    file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
-}
+QString guideText(int number) { return resourceText(QStringLiteral(":/guide%1.txt").arg(number)); }
 
 guide::guide(QWidget* parent) : QDialog(parent), scale(LayoutScale::application())
 {

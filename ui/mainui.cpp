@@ -9,7 +9,6 @@
 #include "ui/texts.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -30,12 +29,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, 
 
 }  // namespace
 
-QString welcomeText()
-{
-    QFile file(QStringLiteral(":/welcome.txt"));
-    file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
-}
+QString welcomeText() { return resourceText(QStringLiteral(":/welcome.txt")); }
 
 mainui::mainui(QWidget* parent) : QWidget(parent)
 {
@@ -56,7 +50,7 @@ mainui::mainui(QWidget* parent) : QWidget(parent)
     textBox1->setTabChangesFocus(true);
     textBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    textBox1->setPlainText(welcomeText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    textBox1->setPlainText(withLineFeeds(welcomeText()));
     scale.place(textBox1, 137, 41, 234, 208);
 
     pictureBox1 = new QLabel(this);

@@ -51,12 +51,6 @@ QLineEdit* makeOutputBox(QWidget* parent, const char* name, const LayoutScale& s
     return box;
 }
 
-void setSizedText(QLabel* label, const std::string& text)
-{
-    label->setText(toQString(text));
-    label->adjustSize();
-}
-
 }  // namespace
 
 result::result(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -113,10 +107,10 @@ void result::checkelevalue()
 
     textBoxIniweight->setText(toQString(recovered.wholePack.initialMassText));
     textBoxRecweight->setText(toQString(recovered.wholePack.recycledMassText));
-    setSizedText(labelRE, recovered.wholePack.rateText);
+    setLabelText(labelRE, toQString(recovered.wholePack.rateText));
     textBoxIniweightEC->setText(toQString(recovered.regulation.initialMassText));
     textBoxrecycledEC->setText(toQString(recovered.regulation.recycledMassText));
-    setSizedText(labelREEC, recovered.regulation.rateText);
+    setLabelText(labelREEC, toQString(recovered.regulation.rateText));
 }
 
 void result::btn_materflow_Click()

@@ -2,6 +2,7 @@
 
 #include "model/numbers.h"
 
+#include <QFile>
 #include <QStringList>
 
 namespace vantrelrec {
@@ -14,6 +15,15 @@ QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+QString resourceText(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+QString withLineFeeds(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 QFont sansSerifFont(double pointSize)
 {

@@ -16,6 +16,13 @@ double shownQNumber(const QString& text);
 
 QString toQString(std::string_view text);
 
+// A text resource as stored, lines separated by CR LF.
+QString resourceText(const QString& path);
+
+// `text` with its CR LF line ends as the line feeds that Qt's text boxes
+// break on.
+QString withLineFeeds(QString text);
+
 // The fonts the windows were designed with, each followed by what serves on
 // desktops that lack the original.
 QFont sansSerifFont(double pointSize);  // "Microsoft Sans Serif", else the desktop's sans-serif

@@ -113,6 +113,7 @@ private slots:
     void picturesFitTheirBoxes();
     void offsets_data();
     void offsets();
+    void offsetOutsideTheScrollRangeStaysDefined();
     void lastValueShowsPageEnd();
     void backToTopRestoresRestingPlaces_data();
     void backToTopRestoresRestingPlaces();
@@ -270,6 +271,15 @@ void GuideTest::offsets_data()
     QTest::newRow("middle") << 50 << 659;
     QTest::newRow("one short of the end") << 90 << 1187;
     QTest::newRow("end") << 91 << 1200;
+}
+
+// Only 0..91 reach the handler; a larger value must still give a defined
+// 16-bit offset rather than an out-of-range conversion.
+void GuideTest::offsetOutsideTheScrollRangeStaysDefined()
+{
+    QCOMPARE(int(contentOffset(2000)), 26374);
+    QCOMPARE(int(contentOffset(3000)), 32767);
+    QCOMPARE(int(contentOffset(-3000)), -32768);
 }
 
 void GuideTest::offsets()
