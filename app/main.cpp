@@ -8,7 +8,6 @@ int main(int argc, char** argv)
     // The arguments are Qt's to read; the tool itself takes none.
     QApplication application(argc, argv);
     vantrelrec::prepareApplication();
-    // Widgets keep the platform's own style and its native text rendering.
     vantrelrec::mainui menu;
     menu.show();
     application.exec();

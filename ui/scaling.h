@@ -24,9 +24,6 @@ public:
     // The scale of the application's default font.
     static LayoutScale application();
 
-    double xFactor() const { return xFactor_; }
-    double yFactor() const { return yFactor_; }
-
     int x(int designX) const;
     int y(int designY) const;
     QPoint point(int designX, int designY) const;

@@ -132,10 +132,10 @@ TEST(BatteryConfirmationState, ComputesFromTheFieldTexts)
 {
     const PackConfiguration& zoe = packConfigurations()[0];
     BatteryFields fields = batteryFields(cellCatalogue()[0], zoe);
-    fields.cell[fieldIndex(CellField::Cobalt)] = "1";
-    fields.module.steel = "10";
-    fields.pack.steel = "3";
-    fields.pack.total = "5";
+    fields.cell[fieldIndex(CellField::Cobalt)] = std::string("1");
+    fields.module.steel = std::string("10");
+    fields.pack.steel = std::string("3");
+    fields.pack.total = std::string("5");
     const CalculationState state = confirmBattery({}, fields, zoe);
     EXPECT_EQ(state.metal[5], 2548.0);
     EXPECT_EQ(state.metal[14], 263.0);
