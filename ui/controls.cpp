@@ -23,6 +23,22 @@ void setLabelText(QLabel* label, const QString& text)
     label->adjustSize();
 }
 
+QWidget* makePanel(QWidget* parent, const char* name, const LayoutScale& scale, int designX, int designY,
+                   int designWidth, int designHeight)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    scale.place(panel, designX, designY, designWidth, designHeight);
+    return panel;
+}
+
+void showModal(QWidget* window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+}
+
 QLineEdit* makeOutputField(QWidget* parent, const char* name)
 {
     auto* field = new QLineEdit(parent);

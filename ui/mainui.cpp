@@ -2,6 +2,7 @@
 
 #include "ui/about.h"
 #include "ui/battery.h"
+#include "ui/controls.h"
 #include "ui/guide.h"
 #include "ui/process.h"
 #include "ui/result.h"
@@ -71,13 +72,6 @@ mainui::mainui(QWidget* parent) : QWidget(parent)
     connect(button3, &QPushButton::clicked, this, &mainui::button3_Click);
     connect(button4, &QPushButton::clicked, this, &mainui::button4_Click);
     connect(button5, &QPushButton::clicked, this, &mainui::button5_Click);
-}
-
-void mainui::showModal(QWidget* window)
-{
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowModality(Qt::ApplicationModal);
-    window->show();
 }
 
 void mainui::button1_Click() { showModal(new battery(this)); }

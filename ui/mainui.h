@@ -26,10 +26,6 @@ private slots:
     void button5_Click();
 
 private:
-    // Shows a freshly built window over the main menu; it blocks the main
-    // menu and every results window until it goes, and is deleted then.
-    void showModal(QWidget* window);
-
     QPushButton* button4;
     QPushButton* button1;
     QPushButton* button2;

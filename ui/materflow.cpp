@@ -91,13 +91,6 @@ constexpr std::array<OutputLayout, flowQuantityCount - 1> outputLayouts = {{
      "labelmHydrorecycled", 100, 209},
 }};
 
-QWidget* makePanel(QWidget* parent, const char* name, const LayoutScale& scale, QRect design)
-{
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    scale.place(panel, design.x(), design.y(), design.width(), design.height());
-    return panel;
-}
 
 // A heading or legend text: bold italic, sized to its text.
 QLabel* makeEmphasisLabel(QWidget* parent, const char* name, const QString& text, double pointSize,
@@ -156,14 +149,14 @@ materflow::materflow(QWidget* parent)
                                 scale, 8, 9);
     dataGridView1 = makeElementGrid(this, "dataGridView1", QRect(12, 32, 125, 355), elementColumns, scale);
 
-    panel1 = makePanel(this, "panel1", scale, QRect(143, 32, 1229, 516));
+    panel1 = makePanel(this, "panel1", scale, 143, 32, 1229, 516);
     label6 = makeEmphasisLabel(panel1, "label6", QStringLiteral("Legend :"), 9.75, scale, 3, 348);
     label3 =
         makeEmphasisLabel(panel1, "label3", QStringLiteral("Collected for further treatment"), 9.75, scale, 55, 384);
     label4 = makeEmphasisLabel(panel1, "label4", QStringLiteral("Recycled in process"), 9.75, scale, 55, 414);
     label5 = makeEmphasisLabel(panel1, "label5", QStringLiteral("Lost in process"), 9.75, scale, 55, 444);
 
-    panel2 = makePanel(panel1, "panel2", scale, QRect(3, 38, 120, 115));
+    panel2 = makePanel(panel1, "panel2", scale, 3, 38, 120, 115);
     label2 = makeEmphasisLabel(panel2, "label2", QStringLiteral("Input weight (g)"), 9.75, scale, 3, 13);
     textBoxinput = makeFlowBox(panel2, "textBoxinput", scale, 18, 32, 80);
     // As wide as the input panel, so the first step's arrow starts at its
@@ -175,7 +168,7 @@ materflow::materflow(QWidget* parent)
     QPalette stepPalette;
     stepPalette.setColor(QPalette::Window, QColor(192, 255, 192));
     for (const StepLayout& layout : stepLayouts) {
-        QWidget* panel = makePanel(panel1, layout.name, scale, QRect(0, 0, layout.width, stepPanelHeight));
+        QWidget* panel = makePanel(panel1, layout.name, scale, 0, 0, layout.width, stepPanelHeight);
         QLabel* label = makeStepLabel(panel, layout.labelName, QString::fromLatin1(layout.labelText), false);
         label->setPalette(stepPalette);
         label->setAutoFillBackground(true);

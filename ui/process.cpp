@@ -3,6 +3,7 @@
 #include "model/routes.h"
 #include "model/state.h"
 #include "ui/arrows.h"
+#include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/scaling.h"
 #include "ui/texts.h"
@@ -29,13 +30,12 @@ QLabel* makeStepLabel(QWidget* parent, const char* name, const QString& text, co
     return label;
 }
 
-QWidget* makePanel(QWidget* parent, const char* name, const LayoutScale& scale, int designX, int designY,
-                   int designWidth, int designHeight, bool enabled)
+// A question's panel, open or closed as the window starts.
+QWidget* makeQuestionPanel(QWidget* parent, const char* name, const LayoutScale& scale, int designX, int designY,
+                           int designWidth, int designHeight, bool enabled)
 {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(QString::fromLatin1(name));
+    QWidget* panel = makePanel(parent, name, scale, designX, designY, designWidth, designHeight);
     panel->setEnabled(enabled);
-    scale.place(panel, designX, designY, designWidth, designHeight);
     return panel;
 }
 
@@ -93,9 +93,9 @@ process::process(QWidget* parent) : QDialog(parent)
     makeStepLabel(this, "label12", QStringLiteral("Hydrometallurgy\n(metal)"), scale, 1005, 80);
     makeStepLabel(this, "label13", QStringLiteral("Hydrometallurgy\n(mineral)\n"), scale, 1005, 215);
 
-    panelDismantle = makePanel(this, "panelDismantle", scale, 190, 105, 135, 96, true);
+    panelDismantle = makeQuestionPanel(this, "panelDismantle", scale, 190, 105, 135, 96, true);
     Dyes = makeButton<QRadioButton>(panelDismantle, "Dyes", QStringLiteral("Yes"), scale, 3, 6);
-    panellevel = makePanel(panelDismantle, "panellevel", scale, 18, 22, 117, 50, false);
+    panellevel = makeQuestionPanel(panelDismantle, "panellevel", scale, 18, 22, 117, 50, false);
     dismantmodule =
         makeButton<QRadioButton>(panellevel, "dismantmodule", QStringLiteral("To module level"), scale, 9, 4);
     dismantcell = makeButton<QRadioButton>(panellevel, "dismantcell", QStringLiteral("To cell level"), scale, 9, 27);
@@ -103,17 +103,17 @@ process::process(QWidget* parent) : QDialog(parent)
     makePair(this, Dyes, Dno);
     levelGroup = makePair(this, dismantmodule, dismantcell);
 
-    panelThermal = makePanel(this, "panelThermal", scale, 400, 105, 57, 50, false);
+    panelThermal = makeQuestionPanel(this, "panelThermal", scale, 400, 105, 57, 50, false);
     Tyes = makeButton<QRadioButton>(panelThermal, "Tyes", QStringLiteral("Yes"), scale, 3, 6);
     Tno = makeButton<QRadioButton>(panelThermal, "Tno", QStringLiteral("No"), scale, 3, 29);
     makePair(this, Tyes, Tno);
 
-    panelMechanical = makePanel(this, "panelMechanical", scale, 580, 105, 56, 50, false);
+    panelMechanical = makeQuestionPanel(this, "panelMechanical", scale, 580, 105, 56, 50, false);
     Myes = makeButton<QRadioButton>(panelMechanical, "Myes", QStringLiteral("Yes"), scale, 3, 6);
     Mno = makeButton<QRadioButton>(panelMechanical, "Mno", QStringLiteral("No"), scale, 3, 29);
     makePair(this, Myes, Mno);
 
-    panelPyro = makePanel(this, "panelPyro", scale, 780, 105, 130, 72, false);
+    panelPyro = makeQuestionPanel(this, "panelPyro", scale, 780, 105, 130, 72, false);
     Pyes = makeButton<QRadioButton>(panelPyro, "Pyes", QStringLiteral("Yes"), scale, 3, 3);
     Pno = makeButton<QRadioButton>(panelPyro, "Pno", QStringLiteral("No"), scale, 3, 26);
     // Hydrometallurgy needs the impurities removed first, so No is never an

@@ -113,13 +113,7 @@ void result::checkelevalue()
     setLabelText(labelREEC, toQString(recovered.regulation.rateText));
 }
 
-void result::btn_materflow_Click()
-{
-    auto* window = new materflow(this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowModality(Qt::ApplicationModal);
-    window->show();
-}
+void result::btn_materflow_Click() { showModal(new materflow(this)); }
 
 void result::copyToolStripMenuItem_Click()
 {
