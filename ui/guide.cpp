@@ -99,10 +99,7 @@ guide::guide(QWidget* parent) : QDialog(parent), scale(LayoutScale::application(
 
     label1 = new QLabel(QStringLiteral("Guide for Vantrel recycling software"), panel1);
     label1->setObjectName(QStringLiteral("label1"));
-    QFont heading = sansSerifFont(9.75);
-    heading.setBold(true);
-    heading.setUnderline(true);
-    label1->setFont(heading);
+    label1->setFont(headingFont(9.75, false, true));
     label1->adjustSize();
     putOnPage(label1, 210, 18);
 

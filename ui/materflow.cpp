@@ -91,16 +91,12 @@ constexpr std::array<OutputLayout, flowQuantityCount - 1> outputLayouts = {{
      "labelmHydrorecycled", 100, 209},
 }};
 
-
 // A heading or legend text: bold italic, sized to its text.
 QLabel* makeEmphasisLabel(QWidget* parent, const char* name, const QString& text, double pointSize,
                           const LayoutScale& scale, int x, int y)
 {
-    QFont font = sansSerifFont(pointSize);
-    font.setBold(true);
-    font.setItalic(true);
     auto* label = makeLabel(parent, name, text, scale, x, y);
-    label->setFont(font);
+    label->setFont(headingFont(pointSize, true, false));
     label->adjustSize();
     return label;
 }

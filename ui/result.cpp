@@ -34,11 +34,8 @@ constexpr std::array<GridColumn, 4> resultColumns = {{
 // A basis heading: bold and underlined.
 QLabel* makeHeading(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, int x, int y)
 {
-    QFont font = sansSerifFont(8.25);
-    font.setBold(true);
-    font.setUnderline(true);
     auto* label = makeLabel(parent, name, text, scale, x, y);
-    label->setFont(font);
+    label->setFont(headingFont(8.25, false, true));
     label->adjustSize();
     return label;
 }

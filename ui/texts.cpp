@@ -35,6 +35,15 @@ QFont sansSerifFont(double pointSize)
     return font;
 }
 
+QFont headingFont(double pointSize, bool italic, bool underlined)
+{
+    QFont font = sansSerifFont(pointSize);
+    font.setBold(true);
+    font.setItalic(italic);
+    font.setUnderline(underlined);
+    return font;
+}
+
 QFont narrowFont(double pointSize)
 {
     QFont font;

@@ -28,6 +28,9 @@ QString withLineFeeds(QString text);
 QFont sansSerifFont(double pointSize);  // "Microsoft Sans Serif", else the desktop's sans-serif
 QFont narrowFont(double pointSize);     // "Arial Narrow", else a condensed sans-serif that Debian ships
 
+// A heading in the designed sans-serif: bold, italic or underlined as asked.
+QFont headingFont(double pointSize, bool italic, bool underlined);
+
 // The heading font of the step labels: narrow, bold, italic, 14.25 pt.
 QFont stepLabelFont(bool underlined);
 
