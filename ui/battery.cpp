@@ -157,9 +157,8 @@ QRadioButton* makeRadioButton(QWidget* parent, const char* name, std::string_vie
 
 }  // namespace
 
-battery::battery(QWidget* parent) : QDialog(parent)
+battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::application())
 {
-    const LayoutScale scale = LayoutScale::application();
     setObjectName(QStringLiteral("battery"));
     setWindowTitle(QStringLiteral("battery selection and battery pack materials"));
     resize(scale.size(822, 622));
@@ -333,7 +332,7 @@ void battery::showCell(const Cell& cell)
 void battery::showModuleCountCaption(const PackConfiguration& configuration)
 {
     setLabelText(label32, toQString(moduleCountCaption(configuration)));
-    placeCaption(label32, LayoutScale::application(), moduleCountCaptionRight, packRows[0].captionY);
+    placeCaption(label32, scale, moduleCountCaptionRight, packRows[0].captionY);
 }
 
 const PackConfiguration& battery::selectedConfiguration() const
@@ -392,7 +391,7 @@ void battery::button1_Click()
 void battery::groupBoxBattery_Paint()
 {
     QPainter painter(groupBoxBattery);
-    painter.setTransform(LayoutScale::application().transform());
+    painter.setTransform(scale.transform());
     painter.setPen(QPen(Qt::black, 5));
     for (const auto& [from, to] : separatorLines) {
         drawPlainLine(painter, from, to);

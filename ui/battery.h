@@ -3,6 +3,7 @@
 #include "model/cells.h"
 #include "model/inventory.h"
 #include "model/pack.h"
+#include "ui/scaling.h"
 
 #include <QDialog>
 
@@ -39,6 +40,9 @@ private slots:
 
 private:
     static constexpr std::size_t blockFieldCount = 7;
+
+    // Measured once: the font does not change while the window is open.
+    const LayoutScale scale;
 
     void setinivalue();
     void selbattery();

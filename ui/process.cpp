@@ -73,9 +73,8 @@ std::optional<bool> answer(const QRadioButton* yes, const QRadioButton* no)
 
 }  // namespace
 
-process::process(QWidget* parent) : QDialog(parent)
+process::process(QWidget* parent) : QDialog(parent), scale(LayoutScale::application())
 {
-    const LayoutScale scale = LayoutScale::application();
     setObjectName(QStringLiteral("process"));
     setWindowTitle(QStringLiteral("Recycling process selection"));
     resize(scale.size(1177, 425));
@@ -281,7 +280,7 @@ void process::process_Paint()
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(LayoutScale::application().transform());
+    painter.setTransform(scale.transform());
     for (const DiagramLine& line : diagramLines(diagramAnswers())) {
         painter.setPen(QPen(line.colour, diagramPenWidth));
         if (line.end == SegmentEnd::Arrow) {

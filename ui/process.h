@@ -2,6 +2,7 @@
 
 #include "model/routes.h"
 #include "ui/processdiagram.h"
+#include "ui/scaling.h"
 
 #include <QDialog>
 
@@ -38,6 +39,9 @@ private slots:
     void buttonOk_Click();
 
 private:
+    // Measured once: the font does not change while the window is open.
+    const LayoutScale scale;
+
     void checkprocess();
     void checkdismantle();
     void process_Paint();
