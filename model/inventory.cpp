@@ -28,13 +28,21 @@ BatteryFields batteryFields(const Cell& cell, const PackConfiguration& configura
     return {cellTexts(cell), std::move(composition.module), std::move(composition.pack)};
 }
 
+CalculationState withoutInventory(const CalculationState& before)
+{
+    CalculationState after = before;
+    after.metal = {};
+    after.battotal = 0.0;
+    after.total = 0.0;
+    return after;
+}
+
 CalculationState confirmBattery(const CalculationState& before, const BatteryFields& fields,
                                 const PackConfiguration& configuration)
 {
-    CalculationState after = before;
     // A new confirmation replaces the whole inventory, so entries this cell
     // lacks go back to 0.
-    after.metal = {};
+    CalculationState after = withoutInventory(before);
 
     const int modules = configuration.modules;
     const double cells = static_cast<double>(modules * cellsPerModule);

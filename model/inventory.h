@@ -16,6 +16,10 @@ struct BatteryFields {
 // The fields the battery window shows for a cell in a pack configuration.
 BatteryFields batteryFields(const Cell& cell, const PackConfiguration& configuration);
 
+// The state with no pack inventory: every element mass, battotal and total
+// at 0; packmetal and the route choice as they were.
+CalculationState withoutInventory(const CalculationState& before);
+
 // The state after confirming a battery: the inventory is cleared, then every
 // cell material is scaled to the cells of the pack, the module and pack
 // materials summed over the modules, battotal and total written, all from

@@ -313,13 +313,7 @@ void battery::modpack()
     calculationState().packmetal = composition.packmetal;
 }
 
-void battery::reset()
-{
-    CalculationState& state = calculationState();
-    state.metal = {};
-    state.total = 0.0;
-    state.battotal = 0.0;
-}
+void battery::reset() { calculationState() = withoutInventory(calculationState()); }
 
 void battery::showCell(const Cell& cell)
 {

@@ -158,5 +158,23 @@ TEST(BatteryConfirmationState, EveryConfirmedPackHasModuleAndPackMaterials)
     }
 }
 
+// Clearing the inventory keeps what the other windows wrote.
+TEST(WithoutInventoryTest, ClearsMassesAndTotalsOnly)
+{
+    CalculationState before = confirmed(0, 0);
+    before.cas = 7;
+    before.dismant = 2;
+    before.hydrononmetal = true;
+    before.packmetal = {12, 72, 43.1, 0, 52, 0};
+    const CalculationState after = withoutInventory(before);
+    EXPECT_EQ(after.metal, (std::array<double, elementCount>{}));
+    EXPECT_EQ(after.total, 0.0);
+    EXPECT_EQ(after.battotal, 0.0);
+    EXPECT_EQ(after.packmetal, before.packmetal);
+    EXPECT_EQ(after.cas, 7);
+    EXPECT_EQ(after.dismant, 2);
+    EXPECT_TRUE(after.hydrononmetal);
+}
+
 }  // namespace
 }  // namespace vantrelrec
