@@ -37,4 +37,7 @@ struct RouteVariants {
 // The variant rows of route code `routeCode` (0..7).
 RouteVariants routeVariants(int routeCode);
 
+// The table index of a variant row; only for a step the route contains.
+constexpr std::size_t variantRow(int variant) { return static_cast<std::size_t>(variant); }
+
 }  // namespace vantrelrec

@@ -84,8 +84,6 @@ std::string percentText(double mass, double input)
     return numberText(transfer2((mass * 100) / input)) + "%";
 }
 
-std::size_t variant(int row) { return static_cast<std::size_t>(row); }
-
 constexpr int dismantleWidth = 175;
 constexpr int thermalWidth = 211;
 constexpr int mechanicalWidth = 211;
@@ -141,15 +139,16 @@ MaterialFlow materialFlow(const CalculationState& state, int element)
     const RouteVariants v = routeVariants(state.cas);
     double entering = first;
     if (v.thermal >= 0) {
-        entering = builder.thermalBlock(variant(v.thermal), entering);
+        entering = builder.thermalBlock(variantRow(v.thermal), entering);
     }
     if (v.mechanical >= 0) {
-        entering = builder.mechanicalBlock(variant(v.mechanical), entering);
+        entering = builder.mechanicalBlock(variantRow(v.mechanical), entering);
     }
     if (v.pyro >= 0) {
-        builder.pyroBlock(variant(v.pyro), variant(v.nmhydro), variant(v.mhydro), state.hydrononmetal, entering);
+        builder.pyroBlock(variantRow(v.pyro), variantRow(v.nmhydro), variantRow(v.mhydro), state.hydrononmetal,
+                          entering);
     } else {
-        builder.mineralHydroBlock(variant(v.nmhydro), entering);
+        builder.mineralHydroBlock(variantRow(v.nmhydro), entering);
     }
 
     for (FlowQuantity quantity : percentageOrder) {
