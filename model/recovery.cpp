@@ -11,9 +11,6 @@ namespace vantrelrec {
 
 namespace {
 
-// Dismantled module and pack material is recycled at 99.9 %.
-constexpr double dismantledRecycledShare = 0.999;
-
 // The route's recovered share of the processed mass of element e. The
 // grouping follows the material path of each route and is kept as it is:
 // regrouping changes the last bit, which the truncation can show. Each route
