@@ -94,9 +94,9 @@ TEST_P(ScenarioSpace, RowsFollowTheInventory)
             EXPECT_EQ(result.rows[i].element, nonZero[i]);
         }
         ASSERT_GE(result.rows.size(), 3u);
-        EXPECT_EQ(result.rows[result.rows.size() - 3].element, 13);
-        EXPECT_EQ(result.rows[result.rows.size() - 2].element, 14);
-        EXPECT_EQ(result.rows[result.rows.size() - 1].element, 15);
+        EXPECT_EQ(result.rows[result.rows.size() - 3].element, modulePackAluminumElement);
+        EXPECT_EQ(result.rows[result.rows.size() - 2].element, modulePackSteelElement);
+        EXPECT_EQ(result.rows[result.rows.size() - 1].element, modulePackCopperElement);
     }
 }
 
