@@ -9,10 +9,13 @@ namespace vantrelrec {
 // inventory, the factor tables and both element grids.
 inline constexpr int elementCount = 16;
 
-// First and last index of the module and pack materials; everything below
+// The module and pack materials, the last three entries; everything below
 // is a cell material.
-inline constexpr int firstModuleElement = 13;
-inline constexpr int lastModuleElement = 15;
+inline constexpr int modulePackAluminumElement = 13;
+inline constexpr int modulePackSteelElement = 14;
+inline constexpr int modulePackCopperElement = 15;
+inline constexpr int firstModuleElement = modulePackAluminumElement;
+inline constexpr int lastModuleElement = modulePackCopperElement;
 
 // Index of carbon, credited separately on the regulation basis.
 inline constexpr int carbonElement = 10;

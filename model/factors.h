@@ -22,6 +22,11 @@ extern const FactorTable<8, 2> nmhydro;
 // Metal hydrometallurgy: slot 0 lost, slot 1 recycled.
 extern const FactorTable<4, 2> mhydro;
 
+// Dismantling has no table: of the module and pack material it removes it
+// loses 0.1 % and recycles the rest.
+inline constexpr double dismantledLostShare = 0.001;
+inline constexpr double dismantledRecycledShare = 0.999;
+
 // Which variant row of each table a route reads; -1 where the route lacks
 // the step. A table's variants count the routes that contain its step, in
 // increasing route code; mineral hydrometallurgy, on every route, uses the
@@ -36,5 +41,8 @@ struct RouteVariants {
 
 // The variant rows of route code `routeCode` (0..7).
 RouteVariants routeVariants(int routeCode);
+
+// The table index of a variant row; only for a step the route contains.
+constexpr std::size_t variantRow(int variant) { return static_cast<std::size_t>(variant); }
 
 }  // namespace vantrelrec

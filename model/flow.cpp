@@ -10,11 +10,6 @@ namespace vantrelrec {
 
 namespace {
 
-// Dismantling loses 0.1 % of the module and pack material it removes and
-// recycles the rest.
-constexpr double dismantledLostShare = 0.001;
-constexpr double dismantledRecycledShare = 0.999;
-
 // Fills the boxes of one element step by step. Each block takes the mass
 // that enters its step and returns what it passes on.
 class FlowBuilder {
@@ -84,14 +79,6 @@ std::string percentText(double mass, double input)
     return numberText(transfer2((mass * 100) / input)) + "%";
 }
 
-std::size_t variant(int row) { return static_cast<std::size_t>(row); }
-
-constexpr int dismantleWidth = 175;
-constexpr int thermalWidth = 211;
-constexpr int mechanicalWidth = 211;
-constexpr int pyroWidth = 247;
-constexpr int mineralHydroWidth = 256;
-
 // x of the first step right of the input panel, and of metal
 // hydrometallurgy below pyrometallurgy.
 constexpr int firstStepX = 123;
@@ -141,15 +128,16 @@ MaterialFlow materialFlow(const CalculationState& state, int element)
     const RouteVariants v = routeVariants(state.cas);
     double entering = first;
     if (v.thermal >= 0) {
-        entering = builder.thermalBlock(variant(v.thermal), entering);
+        entering = builder.thermalBlock(variantRow(v.thermal), entering);
     }
     if (v.mechanical >= 0) {
-        entering = builder.mechanicalBlock(variant(v.mechanical), entering);
+        entering = builder.mechanicalBlock(variantRow(v.mechanical), entering);
     }
     if (v.pyro >= 0) {
-        builder.pyroBlock(variant(v.pyro), variant(v.nmhydro), variant(v.mhydro), state.hydrononmetal, entering);
+        builder.pyroBlock(variantRow(v.pyro), variantRow(v.nmhydro), variantRow(v.mhydro), state.hydrononmetal,
+                          entering);
     } else {
-        builder.mineralHydroBlock(variant(v.nmhydro), entering);
+        builder.mineralHydroBlock(variantRow(v.nmhydro), entering);
     }
 
     for (FlowQuantity quantity : percentageOrder) {
@@ -186,20 +174,20 @@ std::array<PanelPlacement, flowPanelCount> panelPlacements(std::int32_t dismant,
     at(FlowPanel::Dismantle).visible = isShown(FlowPanel::Dismantle);
 
     // Each shown step starts where the one before it ends.
-    int x = firstStepX + (isShown(FlowPanel::Dismantle) ? dismantleWidth : 0);
-    const auto placeNext = [&](FlowPanel panel, int width) {
+    int x = firstStepX + (isShown(FlowPanel::Dismantle) ? panelWidths[panelIndex(FlowPanel::Dismantle)] : 0);
+    const auto placeNext = [&](FlowPanel panel) {
         if (isShown(panel)) {
             at(panel) = {true, x, topRowY};
-            x += width;
+            x += panelWidths[panelIndex(panel)];
         }
     };
-    placeNext(FlowPanel::Thermal, thermalWidth);
-    placeNext(FlowPanel::Mechanical, mechanicalWidth);
+    placeNext(FlowPanel::Thermal);
+    placeNext(FlowPanel::Mechanical);
     if (isShown(FlowPanel::MetalHydro)) {
         at(FlowPanel::MetalHydro) = {true, x + metalHydroOffsetX, metalHydroY};
     }
-    placeNext(FlowPanel::Pyro, pyroWidth);
-    placeNext(FlowPanel::MineralHydro, mineralHydroWidth);
+    placeNext(FlowPanel::Pyro);
+    placeNext(FlowPanel::MineralHydro);
     return placements;
 }
 

@@ -77,6 +77,10 @@ inline constexpr std::size_t flowPanelCount = 6;
 
 constexpr std::size_t panelIndex(FlowPanel panel) { return static_cast<std::size_t>(panel); }
 
+// Width of each step panel in base pixels, by FlowPanel: the placements
+// below set the shown steps side by side by these widths.
+inline constexpr std::array<int, flowPanelCount> panelWidths = {175, 211, 211, 247, 256, 331};
+
 // Which steps the diagram shows for a route code 0..7, by FlowPanel:
 // dismantling when there is a level, the route's steps, and on a route with
 // pyrometallurgy the mineral hydrometallurgy only when the slag goes there.

@@ -53,9 +53,12 @@ CalculationState confirmBattery(const CalculationState& before, const BatteryFie
     after.battotal = fieldNumber(fields.cell[fieldIndex(CellField::Total)]) * cells;
 
     const double moduleCount = static_cast<double>(modules);
-    after.metal[13] = fieldNumber(fields.pack.aluminum) + fieldNumber(fields.module.aluminum) * moduleCount;
-    after.metal[14] = fieldNumber(fields.pack.steel) + fieldNumber(fields.module.steel) * moduleCount;
-    after.metal[15] = fieldNumber(fields.pack.copper) + fieldNumber(fields.module.copper) * moduleCount;
+    after.metal[modulePackAluminumElement] =
+        fieldNumber(fields.pack.aluminum) + fieldNumber(fields.module.aluminum) * moduleCount;
+    after.metal[modulePackSteelElement] =
+        fieldNumber(fields.pack.steel) + fieldNumber(fields.module.steel) * moduleCount;
+    after.metal[modulePackCopperElement] =
+        fieldNumber(fields.pack.copper) + fieldNumber(fields.module.copper) * moduleCount;
 
     after.total = fieldNumber(fields.pack.total);
     return after;

@@ -35,13 +35,14 @@ PackComposition packComposition(std::string_view cellTotalText, const PackConfig
     module.steel = moduleSteel.text;
     module.pcb = modulePcb.text;
 
-    packmetal[0] = moduleAluminum.number;
-    packmetal[1] = moduleSteel.number;
-    packmetal[2] = moduleCopper.number;
+    packmetal[moduleAluminumSlot] = moduleAluminum.number;
+    packmetal[moduleSteelSlot] = moduleSteel.number;
+    packmetal[moduleCopperSlot] = moduleCopper.number;
 
     const double moduleCells = fieldNumber(module.cells);
     const double moduleTotal =
-        ((((moduleCells + packmetal[0]) + packmetal[1]) + packmetal[2]) + fieldNumber(module.plastic)) +
+        ((((moduleCells + packmetal[moduleAluminumSlot]) + packmetal[moduleSteelSlot]) + packmetal[moduleCopperSlot]) +
+         fieldNumber(module.plastic)) +
         fieldNumber(module.pcb);
     module.total = numberText(moduleTotal);
 
@@ -52,14 +53,16 @@ PackComposition packComposition(std::string_view cellTotalText, const PackConfig
     pack.steel = configuration.steel.text;
     pack.pcb = configuration.pcb.text;
 
-    packmetal[3] = configuration.aluminum.number;
-    packmetal[4] = configuration.steel.number;
-    packmetal[5] = configuration.copper.number;
+    packmetal[packLevelAluminumSlot] = configuration.aluminum.number;
+    packmetal[packLevelSteelSlot] = configuration.steel.number;
+    packmetal[packLevelCopperSlot] = configuration.copper.number;
 
     // The module's own aluminium, plastic, copper, steel and PCB are not part
     // of the pack total: only the modules' cells and the pack-level parts.
     const double packTotal =
-        ((((fieldNumber(pack.modules) + packmetal[3]) + packmetal[4]) + packmetal[5]) + fieldNumber(pack.plastic)) +
+        ((((fieldNumber(pack.modules) + packmetal[packLevelAluminumSlot]) + packmetal[packLevelSteelSlot]) +
+          packmetal[packLevelCopperSlot]) +
+         fieldNumber(pack.plastic)) +
         fieldNumber(pack.pcb);
     pack.total = numberText(packTotal);
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/cells.h"
+#include "model/state.h"
 
 namespace vantrelrec {
 
@@ -69,7 +70,7 @@ struct PackComposition {
     ModuleBlock module;
     PackBlock pack;
     // Aluminium, steel and copper of one module, then of the pack level.
-    std::array<double, 6> packmetal{};
+    Packmetal packmetal{};
 };
 
 // The caption in front of the pack's module field, "26 × module =" followed

@@ -11,48 +11,53 @@ namespace vantrelrec {
 
 namespace {
 
-// Dismantled module and pack material is recycled at 99.9 %.
-constexpr double dismantledRecycledShare = 0.999;
-
-// The route's recovered share of the processed mass p of element e. The
+// The route's recovered share of the processed mass of element e. The
 // grouping follows the material path of each route and is kept as it is:
-// regrouping changes the last bit, which the truncation can show.
-double routeTerm(int cas, bool slag, std::size_t e, double p)
+// regrouping changes the last bit, which the truncation can show. Each route
+// reads only the variant rows of the steps it contains.
+double routeTerm(int cas, bool slag, std::size_t e, double processed)
 {
+    const RouteVariants v = routeVariants(cas);
+    const std::size_t t = variantRow(v.thermal);
+    const std::size_t k = variantRow(v.mechanical);
+    const std::size_t p = variantRow(v.pyro);
+    const std::size_t m = variantRow(v.mhydro);
+    const std::size_t q = variantRow(v.nmhydro);
     switch (cas) {
     case 0:
-        return nmhydro[e][0][1] * p;
+        return nmhydro[e][q][1] * processed;
     case 1:
         if (slag) {
-            return ((pyro[e][0][2] * nmhydro[e][1][1]) + (mhydro[e][0][1] * pyro[e][0][1])) * p;
+            return ((pyro[e][p][2] * nmhydro[e][q][1]) + (mhydro[e][m][1] * pyro[e][p][1])) * processed;
         }
-        return (mhydro[e][0][1] * pyro[e][0][1]) * p;
+        return (mhydro[e][m][1] * pyro[e][p][1]) * processed;
     case 2:
-        return ((mechanical[e][0][1] * nmhydro[e][2][1]) + mechanical[e][0][2]) * p;
+        return ((mechanical[e][k][1] * nmhydro[e][q][1]) + mechanical[e][k][2]) * processed;
     case 3:
-        return (thermal[e][0][1] * p) * nmhydro[e][3][1];
+        return (thermal[e][t][1] * processed) * nmhydro[e][q][1];
     case 4:
         if (slag) {
-            return ((((mhydro[e][1][1] * pyro[e][1][1]) + (nmhydro[e][4][1] * pyro[e][1][2])) * mechanical[e][1][1]) +
-                    mechanical[e][1][2]) *
-                   p;
+            return ((((mhydro[e][m][1] * pyro[e][p][1]) + (nmhydro[e][q][1] * pyro[e][p][2])) * mechanical[e][k][1]) +
+                    mechanical[e][k][2]) *
+                   processed;
         }
-        return (((mechanical[e][1][1] * pyro[e][1][1]) * mhydro[e][1][1]) + mechanical[e][1][2]) * p;
+        return (((mechanical[e][k][1] * pyro[e][p][1]) * mhydro[e][m][1]) + mechanical[e][k][2]) * processed;
     case 5:
         if (slag) {
-            return ((mhydro[e][2][1] * pyro[e][2][1]) + (nmhydro[e][5][1] * pyro[e][2][2])) * (thermal[e][1][1] * p);
+            return ((mhydro[e][m][1] * pyro[e][p][1]) + (nmhydro[e][q][1] * pyro[e][p][2])) *
+                   (thermal[e][t][1] * processed);
         }
-        return ((thermal[e][1][1] * pyro[e][2][1]) * mhydro[e][2][1]) * p;
+        return ((thermal[e][t][1] * pyro[e][p][1]) * mhydro[e][m][1]) * processed;
     case 6:
-        return ((mechanical[e][2][1] * nmhydro[e][6][1]) + mechanical[e][2][2]) * (thermal[e][2][1] * p);
+        return ((mechanical[e][k][1] * nmhydro[e][q][1]) + mechanical[e][k][2]) * (thermal[e][t][1] * processed);
     case 7:
         if (slag) {
-            return ((((pyro[e][3][2] * nmhydro[e][7][1]) + (mhydro[e][3][1] * pyro[e][3][1])) * mechanical[e][3][1]) +
-                    mechanical[e][3][2]) *
-                   (thermal[e][3][1] * p);
+            return ((((pyro[e][p][2] * nmhydro[e][q][1]) + (mhydro[e][m][1] * pyro[e][p][1])) * mechanical[e][k][1]) +
+                    mechanical[e][k][2]) *
+                   (thermal[e][t][1] * processed);
         }
-        return (((mechanical[e][3][1] * pyro[e][3][1]) * mhydro[e][3][1]) + mechanical[e][3][2]) *
-               (thermal[e][3][1] * p);
+        return (((mechanical[e][k][1] * pyro[e][p][1]) * mhydro[e][m][1]) + mechanical[e][k][2]) *
+               (thermal[e][t][1] * processed);
     default:
         return 0.0;
     }
@@ -103,19 +108,20 @@ double recoveredMass(const CalculationState& state, int element)
 
 double carbonIntoPyro(const CalculationState& state)
 {
-    const double carbon = state.metal[carbonElement];
-    switch (state.cas) {
-    case 1:
-        return carbon;
-    case 4:
-        return mechanical[carbonElement][1][1] * carbon;
-    case 5:
-        return thermal[carbonElement][1][1] * carbon;
-    case 7:
-        return (thermal[carbonElement][3][1] * carbon) * mechanical[carbonElement][3][1];
-    default:
+    const RouteVariants v = routeVariants(state.cas);
+    if (v.pyro < 0) {
         return 0.0;
     }
+    // What thermal and then mechanical treatment pass on, where the route
+    // has them.
+    double reaching = state.metal[carbonElement];
+    if (v.thermal >= 0) {
+        reaching = thermal[carbonElement][variantRow(v.thermal)][1] * reaching;
+    }
+    if (v.mechanical >= 0) {
+        reaching = reaching * mechanical[carbonElement][variantRow(v.mechanical)][1];
+    }
+    return reaching;
 }
 
 Recovery recovery(const CalculationState& state)

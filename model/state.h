@@ -1,12 +1,26 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "model/elements.h"
 
 namespace vantrelrec {
+
+// Slots of packmetal: the aluminium, steel and copper of one module, then
+// the pack-level aluminium, steel and copper, each in the order of the
+// module elements.
+inline constexpr std::size_t moduleAluminumSlot = 0;
+inline constexpr std::size_t moduleSteelSlot = 1;
+inline constexpr std::size_t moduleCopperSlot = 2;
+inline constexpr std::size_t packLevelAluminumSlot = 3;
+inline constexpr std::size_t packLevelSteelSlot = 4;
+inline constexpr std::size_t packLevelCopperSlot = 5;
+inline constexpr std::size_t packmetalSlotCount = 6;
+
+using Packmetal = std::array<double, packmetalSlotCount>;
 
 // Everything the windows hand to each other. Zero until a window writes it;
 // nothing is kept between runs.
@@ -15,7 +29,7 @@ struct CalculationState {
     std::array<double, elementCount> metal{};
     // Aluminium, steel and copper of one module, then the pack-level
     // aluminium, steel and copper of the configuration last shown.
-    std::array<double, 6> packmetal{};
+    Packmetal packmetal{};
     // Mass of the whole pack and of all its cells, in grams.
     double total = 0.0;
     double battotal = 0.0;
@@ -37,11 +51,17 @@ CalculationState& calculationState();
 // The elements that have a mass, in element order: the rows of both grids.
 std::vector<int> listedElements(const CalculationState& state);
 
-// Pack-level part of a module element (13..15): the share that dismantling
-// to module level removes.
+// The packmetal slot of the pack-level part of a module element.
+constexpr std::size_t packLevelSlot(int element)
+{
+    return packLevelAluminumSlot + static_cast<std::size_t>(element - firstModuleElement);
+}
+
+// Pack-level part of a module element: the share that dismantling to module
+// level removes.
 inline double packLevelMass(const CalculationState& state, int element)
 {
-    return state.packmetal.at(static_cast<std::size_t>(element - 10));
+    return state.packmetal.at(packLevelSlot(element));
 }
 
 }  // namespace vantrelrec

@@ -31,7 +31,6 @@ constexpr int penWidth = 10;
 struct StepLayout {
     FlowPanel panel;
     const char* name;
-    int width;
     const char* labelName;
     const char* labelText;
     int labelX;
@@ -41,12 +40,12 @@ struct StepLayout {
 };
 
 constexpr std::array<StepLayout, flowPanelCount> stepLayouts = {{
-    {FlowPanel::Dismantle, "panelDismantle", 175, "labelDismantle", "dismantling", 67, 104, 102, 25},
-    {FlowPanel::Thermal, "panelThermal", 211, "labelThermal", "Thermal \ntreatment", 124, 92, 84, 48},
-    {FlowPanel::Mechanical, "panelMechanical", 211, "labelMechanical", "Mechanical \ntreatment", 105, 92, 103, 48},
-    {FlowPanel::Pyro, "panelPyro", 247, "labelPyro", "Pyrometallurgy", 112, 104, 129, 25},
-    {FlowPanel::MineralHydro, "panelnmHydro", 256, "labelnmHydro", "Hydrometallurgy\n(mineral)", 111, 93, 140, 48},
-    {FlowPanel::MetalHydro, "panelmHydro", 331, "labelmHydro", "Hydrometallurgy\n(metal)", 0, 78, 140, 48},
+    {FlowPanel::Dismantle, "panelDismantle", "labelDismantle", "dismantling", 67, 104, 102, 25},
+    {FlowPanel::Thermal, "panelThermal", "labelThermal", "Thermal \ntreatment", 124, 92, 84, 48},
+    {FlowPanel::Mechanical, "panelMechanical", "labelMechanical", "Mechanical \ntreatment", 105, 92, 103, 48},
+    {FlowPanel::Pyro, "panelPyro", "labelPyro", "Pyrometallurgy", 112, 104, 129, 25},
+    {FlowPanel::MineralHydro, "panelnmHydro", "labelnmHydro", "Hydrometallurgy\n(mineral)", 111, 93, 140, 48},
+    {FlowPanel::MetalHydro, "panelmHydro", "labelmHydro", "Hydrometallurgy\n(metal)", 0, 78, 140, 48},
 }};
 
 // The box of one step's mass and the percentage label beside it, in design
@@ -164,7 +163,8 @@ materflow::materflow(QWidget* parent)
     QPalette stepPalette;
     stepPalette.setColor(QPalette::Window, QColor(192, 255, 192));
     for (const StepLayout& layout : stepLayouts) {
-        QWidget* panel = makePanel(panel1, layout.name, scale, 0, 0, layout.width, stepPanelHeight);
+        QWidget* panel =
+            makePanel(panel1, layout.name, scale, 0, 0, panelWidths[panelIndex(layout.panel)], stepPanelHeight);
         QLabel* label = makeStepLabel(panel, layout.labelName, QString::fromLatin1(layout.labelText), false);
         label->setPalette(stepPalette);
         label->setAutoFillBackground(true);

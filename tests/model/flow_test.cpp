@@ -42,7 +42,7 @@ CalculationState single(int element, double mass, double packLevel = 0.0)
     CalculationState state;
     state.metal[static_cast<std::size_t>(element)] = mass;
     if (isModuleElement(element)) {
-        state.packmetal[static_cast<std::size_t>(element - 10)] = packLevel;
+        state.packmetal[packLevelSlot(element)] = packLevel;
     }
     return state;
 }
@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {Q::MetalHydroRecycled, "836.35", "83.63%"},
                   {Q::MetalHydroLost, "8.44", "0.84%"}}},
         FlowCase{"ModuleSteelToModuleLevel",
-                 withRoute(single(14, 988.0, 52.0), 4, false, 1),
-                 14,
+                 withRoute(single(modulePackSteelElement, 988.0, 52.0), 4, false, 1),
+                 modulePackSteelElement,
                  {{Q::Input, "988", ""},
                   {Q::DismantlingLost, "0.05", "0%"},
                   {Q::DismantlingRecycled, "51.94", "5.25%"},
@@ -103,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {Q::MetalHydroRecycled, "0", "0%"},
                   {Q::MetalHydroLost, "1.4", "0.14%"}}},
         FlowCase{"ModuleSteelToCellLevel",
-                 withRoute(single(14, 988.0, 52.0), 4, false, 2),
-                 14,
+                 withRoute(single(modulePackSteelElement, 988.0, 52.0), 4, false, 2),
+                 modulePackSteelElement,
                  {{Q::Input, "988", ""},
                   {Q::DismantlingLost, "0.98", "0.09%"},
                   {Q::DismantlingRecycled, "987.01", "99.89%"},
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         // (352.2 - 0.35) - 351.84 falls just below 0.01.
         FlowCase{"ModuleAluminiumToCellLevel",
                  withRoute(lgZoe(), 0, false, 2),
-                 13,
+                 modulePackAluminumElement,
                  {{Q::Input, "352.2", ""},
                   {Q::DismantlingLost, "0.35", "0.09%"},
                   {Q::DismantlingRecycled, "351.84", "99.89%"},
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The input shows 1120.6; truncated once more it enters the route as 1120.59.
         FlowCase{"ModuleCopperWithoutDismantling",
                  withRoute(lgZoe(), 1, true, 0),
-                 15,
+                 modulePackCopperElement,
                  {{Q::Input, "1120.6", ""},
                   {Q::PyroCollected, "1120.59", "99.99%"},
                   {Q::PyroLost, "11.2", "0.99%"},
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         // module level removes nothing and truncates the input once more.
         FlowCase{"ModuleCopperWithoutPackLevelPart",
                  withRoute(lgZoe(), 0, false, 1),
-                 15,
+                 modulePackCopperElement,
                  {{Q::Input, "1120.6", ""},
                   {Q::DismantlingLost, "0", "0%"},
                   {Q::DismantlingRecycled, "0", "0%"},
@@ -173,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 99 × 0.94 is just below 93.06 as a double, so mechanical
         // treatment recycles 93.05 and passes 1.99 on.
         FlowCase{"ModuleAluminiumThermalMechanical",
-                 withRoute(single(13, 100.0), 6, true, 0),
-                 13,
+                 withRoute(single(modulePackAluminumElement, 100.0), 6, true, 0),
+                 modulePackAluminumElement,
                  {{Q::Input, "100", ""},
                   {Q::ThermalCollected, "100", "100%"},
                   {Q::ThermalLost, "1", "1%"},
@@ -218,7 +218,7 @@ TEST(FlowSteps, BoxesBelongToTheShownSteps)
         for (bool slag : {false, true}) {
             for (std::int32_t level : {0, 1, 2}) {
                 const auto shown = shownSteps(level, cas, slag);
-                for (int element : {5, 14}) {
+                for (int element : {5, modulePackSteelElement}) {
                     const MaterialFlow flow = materialFlow(withRoute(pack, cas, slag, level), element);
                     EXPECT_TRUE(flow[Q::Input].has_value());
                     for (const auto& [panel, quantities] : panels) {

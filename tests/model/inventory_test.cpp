@@ -138,7 +138,7 @@ TEST(BatteryConfirmationState, ComputesFromTheFieldTexts)
     fields.pack.total = std::string("5");
     const CalculationState state = confirmBattery({}, fields, zoe);
     EXPECT_EQ(state.metal[5], 2548.0);
-    EXPECT_EQ(state.metal[14], 263.0);
+    EXPECT_EQ(state.metal[modulePackSteelElement], 263.0);
     EXPECT_EQ(state.total, 5.0);
 }
 
@@ -148,9 +148,9 @@ TEST(BatteryConfirmationState, EveryConfirmedPackHasModuleAndPackMaterials)
         for (std::size_t pack = 0; pack < packConfigurationCount; ++pack) {
             const CalculationState state = confirmed(cell, pack);
             SCOPED_TRACE(testing::Message() << "cell " << cell << " pack " << pack);
-            EXPECT_GT(state.metal[13], 0.0);
-            EXPECT_GT(state.metal[14], 0.0);
-            EXPECT_GT(state.metal[15], 0.0);
+            EXPECT_GT(state.metal[modulePackAluminumElement], 0.0);
+            EXPECT_GT(state.metal[modulePackSteelElement], 0.0);
+            EXPECT_GT(state.metal[modulePackCopperElement], 0.0);
             EXPECT_EQ(state.metal[1], 0.0);
             EXPECT_EQ(state.metal[9], 0.0);
             EXPECT_EQ(state.metal[12], 0.0);

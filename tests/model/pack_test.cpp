@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PackComposition, PackmetalOfEachConfiguration)
 {
-    const std::array<double, 6> zoeMetals = {12.0, 72.0, 43.1, 40.2, 0.0, 0.0};
-    const std::array<double, 6> egoMetals = {12.0, 72.0, 43.1, 0.0, 52.0, 0.0};
+    const Packmetal zoeMetals = {12.0, 72.0, 43.1, 40.2, 0.0, 0.0};
+    const Packmetal egoMetals = {12.0, 72.0, 43.1, 0.0, 52.0, 0.0};
     for (const Cell& cell : cellCatalogue()) {
         SCOPED_TRACE(std::string(cell.name));
         EXPECT_EQ(packComposition(cell[CellField::Total].text, zoe()).packmetal, zoeMetals);

@@ -48,7 +48,7 @@ TEST_P(RecoveryRows, RecycledMassAndRate)
 {
     const RowCase& c = GetParam();
     CalculationState state = single(c.element, c.mass);
-    state.packmetal[4] = c.packLevelSteel;
+    state.packmetal[packLevelSteelSlot] = c.packLevelSteel;
     const Recovery result = recovery(route(state, c.cas, c.slag, c.dismant));
     ASSERT_EQ(result.rows.size(), 1u);
     const RecoveryRow& row = result.rows[0];
@@ -69,10 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         // R is 950.3999999999999 and 978.8999999999999: truncation meets the last bit.
         RowCase{"CobaltPyroOnly", 5, 1000.0, 0.0, 1, false, 0, "950.399", "95%"},
         RowCase{"CobaltPyroOnlyWithSlag", 5, 1000.0, 0.0, 1, true, 0, "978.899", "97.8%"},
-        RowCase{"ModuleSteelNoDismantling", 14, 988.0, 52.0, 4, false, 0, "899.08", "91%"},
-        RowCase{"ModuleSteelToModuleLevel", 14, 988.0, 52.0, 4, false, 1, "903.708", "91.4%"},
+        RowCase{"ModuleSteelNoDismantling", modulePackSteelElement, 988.0, 52.0, 4, false, 0, "899.08", "91%"},
+        RowCase{"ModuleSteelToModuleLevel", modulePackSteelElement, 988.0, 52.0, 4, false, 1, "903.708", "91.4%"},
         // 987.012 / 988 lies just below 0.999.
-        RowCase{"ModuleSteelToCellLevel", 14, 988.0, 52.0, 4, false, 2, "987.012", "99.8%"},
+        RowCase{"ModuleSteelToCellLevel", modulePackSteelElement, 988.0, 52.0, 4, false, 2, "987.012", "99.8%"},
         // Lithium goes to the slag; only mineral hydrometallurgy recovers it.
         RowCase{"LithiumPyroOnly", 4, 1000.0, 0.0, 1, false, 0, "0", "0%"},
         RowCase{"LithiumMechanicalPyro", 4, 1000.0, 0.0, 4, false, 0, "0", "0%"},
@@ -129,8 +129,9 @@ TEST(RecoveryDismantling, NeverChangesCellMaterials)
 // With no pack-level part, dismantling to module level removes nothing.
 TEST(RecoveryDismantling, ModuleLevelWithoutPackLevelPartIsNoDismantling)
 {
-    CalculationState state = single(15, 1120.6);
-    EXPECT_EQ(recoveredMass(route(state, 7, true, 1), 15), recoveredMass(route(state, 7, true, 0), 15));
+    const CalculationState state = single(modulePackCopperElement, 1120.6);
+    EXPECT_EQ(recoveredMass(route(state, 7, true, 1), modulePackCopperElement),
+              recoveredMass(route(state, 7, true, 0), modulePackCopperElement));
 }
 
 TEST(RecoveryRowsOfAPack, ElementOrderLabelsAndRowCount)
@@ -219,9 +220,9 @@ TEST(RecoveryRegulationBasis, SumsAllButTheLastThreeRowsPlusCarbon)
     CalculationState state;
     state.metal[5] = 1000.0;
     state.metal[10] = 0.0012;
-    state.metal[13] = 1.0;
-    state.metal[14] = 1.0;
-    state.metal[15] = 1.0;
+    state.metal[modulePackAluminumElement] = 1.0;
+    state.metal[modulePackSteelElement] = 1.0;
+    state.metal[modulePackCopperElement] = 1.0;
     state.battotal = 2000.0;
     state.total = 2003.0;
     const Recovery result = recovery(route(state, 1, false, 0));

@@ -125,7 +125,7 @@ TEST_P(ProcessConfirmation, WritesRouteSlagAndLevel)
     before.dismant = 2;
     before.hydrononmetal = true;
     before.metal[5] = 1000.0;
-    before.packmetal[4] = 52.0;
+    before.packmetal[packLevelSteelSlot] = 52.0;
 
     const ConfirmationCase& c = GetParam();
     const CalculationState after = confirmProcess(before, c.answers);

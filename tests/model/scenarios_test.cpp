@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -94,9 +95,9 @@ TEST_P(ScenarioSpace, RowsFollowTheInventory)
             EXPECT_EQ(result.rows[i].element, nonZero[i]);
         }
         ASSERT_GE(result.rows.size(), 3u);
-        EXPECT_EQ(result.rows[result.rows.size() - 3].element, 13);
-        EXPECT_EQ(result.rows[result.rows.size() - 2].element, 14);
-        EXPECT_EQ(result.rows[result.rows.size() - 1].element, 15);
+        EXPECT_EQ(result.rows[result.rows.size() - 3].element, modulePackAluminumElement);
+        EXPECT_EQ(result.rows[result.rows.size() - 2].element, modulePackSteelElement);
+        EXPECT_EQ(result.rows[result.rows.size() - 1].element, modulePackCopperElement);
     }
 }
 
@@ -193,6 +194,30 @@ TEST_P(ScenarioSpace, EveryFlowStepBalances)
                               {&flow[Q::MineralHydroRecycled], &flow[Q::MineralHydroLost]}, 2,
                               "mineral hydrometallurgy");
             }
+        }
+    }
+}
+
+// The results window and the material flow follow the same steps of the
+// same route: what the flow recycles differs from the recovered mass only by
+// its truncations, each of a box below 0.01 g and passed on by shares of at
+// most 1, and by the recovery's own truncation below 0.001 g.
+TEST_P(ScenarioSpace, FlowRecyclesWhatTheRecoveryRecovers)
+{
+    for (const Scenario& s : all()) {
+        SCOPED_TRACE(s.name);
+        for (const RecoveryRow& row : recovery(s.state).rows) {
+            const MaterialFlow flow = materialFlow(s.state, row.element);
+            double recycled = 0.0;
+            for (Q quantity :
+                 {Q::DismantlingRecycled, Q::MechanicalRecycled, Q::MineralHydroRecycled, Q::MetalHydroRecycled}) {
+                if (flow[quantity]) {
+                    recycled += flow[quantity]->mass;
+                }
+            }
+            const auto boxes = std::count_if(flow.boxes.begin(), flow.boxes.end(),
+                                             [](const std::optional<FlowBox>& box) { return box.has_value(); });
+            EXPECT_NEAR(recycled, row.recycledMass, 0.01 * static_cast<double>(boxes) + 0.001) << row.label;
         }
     }
 }

@@ -37,9 +37,9 @@ TEST(CalculationStateTest, PackLevelMassOfAModuleElementIsItsPackmetalEntry)
 {
     CalculationState state;
     state.packmetal = {12, 72, 43.1, 40.2, 52, 7};
-    EXPECT_EQ(packLevelMass(state, 13), 40.2);
-    EXPECT_EQ(packLevelMass(state, 14), 52);
-    EXPECT_EQ(packLevelMass(state, 15), 7);
+    EXPECT_EQ(packLevelMass(state, modulePackAluminumElement), 40.2);
+    EXPECT_EQ(packLevelMass(state, modulePackSteelElement), 52);
+    EXPECT_EQ(packLevelMass(state, modulePackCopperElement), 7);
 }
 
 // Exactly zero is no row; any other mass, however small, is one.
@@ -63,6 +63,9 @@ TEST(ElementCatalogueTest, LabelsRunFromSteelHousingToModuleCopper)
         EXPECT_EQ(elementLabel(element), expected[element]);
         EXPECT_EQ(isModuleElement(element), element >= 13);
     }
+    EXPECT_EQ(elementLabel(modulePackAluminumElement), "Al (module/pack)");
+    EXPECT_EQ(elementLabel(modulePackSteelElement), "Steel (module/pack)");
+    EXPECT_EQ(elementLabel(modulePackCopperElement), "Cu (module/pack)");
 }
 
 }  // namespace
