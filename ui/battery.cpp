@@ -127,13 +127,6 @@ QLabel* makePaddedLabel(QWidget* parent, const char* name, const QString& text, 
     return label;
 }
 
-QLineEdit* makeField(QWidget* parent, const char* name, const QRect& geometry)
-{
-    QLineEdit* field = makeOutputField(parent, name);
-    field->setGeometry(geometry);
-    return field;
-}
-
 QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& title, const QColor& background)
 {
     auto* group = new QGroupBox(title, parent);
@@ -143,16 +136,6 @@ QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& title, co
     group->setPalette(palette);
     group->setAutoFillBackground(true);
     return group;
-}
-
-QRadioButton* makeRadioButton(QWidget* parent, const char* name, std::string_view text, const LayoutScale& scale,
-                              int designX, int designY)
-{
-    auto* button = new QRadioButton(toQString(text), parent);
-    button->setObjectName(utf8(name));
-    button->adjustSize();
-    scale.move(button, designX, designY);
-    return button;
 }
 
 }  // namespace
@@ -191,14 +174,14 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
     auto* cellGroup = new QButtonGroup(this);
     for (std::size_t i = 0; i < cellCount; ++i) {
         const QByteArray name = "radioButton" + QByteArray::number(static_cast<int>(i) + 1);
-        cellButtons[i] = makeRadioButton(groupBox1, name.constData(), cells[i].name, scale, 6,
-                                         19 + 23 * static_cast<int>(i));
+        cellButtons[i] = makeButton<QRadioButton>(groupBox1, name.constData(), toQString(cells[i].name), scale, 6,
+                                                  19 + 23 * static_cast<int>(i));
         cellGroup->addButton(cellButtons[i]);
     }
 
     const auto& configurations = packConfigurations();
-    radioButton6 = makeRadioButton(panel1, "radioButton6", configurations[0].name, scale, 10, 9);
-    radioButton7 = makeRadioButton(panel1, "radioButton7", configurations[1].name, scale, 10, 37);
+    radioButton6 = makeButton<QRadioButton>(panel1, "radioButton6", toQString(configurations[0].name), scale, 10, 9);
+    radioButton7 = makeButton<QRadioButton>(panel1, "radioButton7", toQString(configurations[1].name), scale, 10, 37);
     auto* configurationGroup = new QButtonGroup(this);
     configurationGroup->addButton(radioButton6);
     configurationGroup->addButton(radioButton7);
@@ -208,8 +191,8 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
         const CompositionRow& row = compositionRows[i];
         QLabel* caption = makePaddedLabel(groupBoxBattery, row.caption, rowCaption(utf8(row.captionText), 23), scale);
         placeCaption(caption, scale, batteryCaptionRight, row.captionY);
-        cellFields[i] = makeField(groupBoxBattery, row.field,
-                                  scale.rect(row.fieldX, row.captionY - 4, row.fieldWidth, fieldHeight));
+        cellFields[i] = makeOutputField(groupBoxBattery, row.field, scale, row.fieldX, row.captionY - 4, row.fieldWidth,
+                                        fieldHeight);
         percentageLabels[i] = makePaddedLabel(groupBoxBattery, row.percentage, QStringLiteral("0%"), scale);
         scale.move(percentageLabels[i], percentageX, row.captionY);
     }
@@ -222,8 +205,8 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
         const auto& row = moduleRows[i];
         QLabel* caption = makePaddedLabel(groupBoxModule, row.caption, rowCaption(utf8(row.captionText), 21), scale);
         placeCaption(caption, scale, moduleCaptionRight, row.captionY);
-        moduleFields[i] = makeField(groupBoxModule, row.field,
-                                    scale.rect(moduleFieldX, row.captionY - 4, blockFieldWidth, fieldHeight));
+        moduleFields[i] = makeOutputField(groupBoxModule, row.field, scale, moduleFieldX, row.captionY - 4,
+                                          blockFieldWidth, fieldHeight);
     }
 
     for (std::size_t i = 0; i < blockFieldCount; ++i) {
@@ -235,13 +218,11 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
         } else {
             label32 = caption;
         }
-        packFields[i] = makeField(groupBoxPack, row.field,
-                                  scale.rect(packFieldX, row.captionY - 4, blockFieldWidth, fieldHeight));
+        packFields[i] = makeOutputField(groupBoxPack, row.field, scale, packFieldX, row.captionY - 4, blockFieldWidth,
+                                        fieldHeight);
     }
 
-    button1 = new QPushButton(QStringLiteral("Ok"), groupBoxPack);
-    button1->setObjectName(QStringLiteral("button1"));
-    scale.place(button1, 741, 593, 75, 23);
+    button1 = makeButton<QPushButton>(groupBoxPack, "button1", QStringLiteral("Ok"), scale, 741, 593, 75, 23);
 
     groupBoxBattery->installEventFilter(this);
 

@@ -25,6 +25,9 @@ constexpr std::array<GridColumn, 1> elementColumns = {{{"Element", "Element", 80
 // Every step panel is as high as the top row of the diagram.
 constexpr int stepPanelHeight = 229;
 constexpr int penWidth = 10;
+// Every mass box of the diagram is one text line high; an empty box waits
+// for an element to be selected.
+constexpr int flowBoxHeight = 20;
 
 // A step panel and its step label, in design pixels. The panel's place in
 // the diagram depends on the route.
@@ -95,14 +98,12 @@ constexpr std::array<OutputLayout, flowQuantityCount - 1> outputLayouts = {{
 QLabel* makeEmphasisLabel(QWidget* parent, const char* name, const QString& text, double pointSize,
                           const LayoutScale& scale, int x, int y)
 {
-    auto* label = makeLabel(parent, name, text, scale, x, y);
-    label->setFont(headingFont(pointSize, true, false));
-    label->adjustSize();
-    return label;
+    return makeLabel(parent, name, text, headingFont(pointSize, true, false), scale, x, y);
 }
 
-// A step heading: centred lines in a sunken frame.
-QLabel* makeStepLabel(QWidget* parent, const char* name, const QString& text, bool underlined)
+// A step of the diagram: its name in centred lines in a sunken frame, sized
+// by the caller.
+QLabel* makeFramedStepLabel(QWidget* parent, const char* name, const QString& text, bool underlined)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -111,14 +112,6 @@ QLabel* makeStepLabel(QWidget* parent, const char* name, const QString& text, bo
     label->setLineWidth(2);
     label->setAlignment(Qt::AlignCenter);
     return label;
-}
-
-// A mass of the diagram, empty until an element is selected.
-QLineEdit* makeFlowBox(QWidget* parent, const char* name, const LayoutScale& scale, int x, int y, int width)
-{
-    QLineEdit* box = makeOutputField(parent, name);
-    scale.place(box, x, y, width, 20);
-    return box;
 }
 
 void drawArrow(QPainter& painter, const QPen& pen, QPointF from, QPointF to)
@@ -154,10 +147,10 @@ materflow::materflow(QWidget* parent)
 
     panel2 = makePanel(panel1, "panel2", scale, 3, 38, 120, 115);
     label2 = makeEmphasisLabel(panel2, "label2", QStringLiteral("Input weight (g)"), 9.75, scale, 3, 13);
-    textBoxinput = makeFlowBox(panel2, "textBoxinput", scale, 18, 32, 80);
+    textBoxinput = makeOutputField(panel2, "textBoxinput", scale, 18, 32, 80, flowBoxHeight);
     // As wide as the input panel, so the first step's arrow starts at its
     // edge the way every step's arrow starts at the step label before it.
-    label1 = makeStepLabel(panel2, "label1", QStringLiteral("Vantrel \nbattery pack"), true);
+    label1 = makeFramedStepLabel(panel2, "label1", QStringLiteral("Vantrel \nbattery pack"), true);
     label1->setGeometry(QRect(scale.point(3, 55), label1->sizeHint().expandedTo(QSize(scale.x(117), 0))));
     outputs[quantityIndex(FlowQuantity::Input)].box = textBoxinput;
 
@@ -165,7 +158,7 @@ materflow::materflow(QWidget* parent)
     stepPalette.setColor(QPalette::Window, QColor(192, 255, 192));
     for (const StepLayout& layout : stepLayouts) {
         QWidget* panel = makePanel(panel1, layout.name, scale, 0, 0, layout.width, stepPanelHeight);
-        QLabel* label = makeStepLabel(panel, layout.labelName, QString::fromLatin1(layout.labelText), false);
+        QLabel* label = makeFramedStepLabel(panel, layout.labelName, QString::fromLatin1(layout.labelText), false);
         label->setPalette(stepPalette);
         label->setAutoFillBackground(true);
         // At least the design size, so the arrows end on its edges at any
@@ -184,7 +177,7 @@ materflow::materflow(QWidget* parent)
     for (const OutputLayout& layout : outputLayouts) {
         QWidget* step = steps[panelIndex(layout.panel)];
         outputs[quantityIndex(layout.quantity)] = {
-            makeFlowBox(step, layout.boxName, scale, layout.boxX, layout.boxY, layout.boxWidth),
+            makeOutputField(step, layout.boxName, scale, layout.boxX, layout.boxY, layout.boxWidth, flowBoxHeight),
             makeLabel(step, layout.labelName, QStringLiteral("0%"), scale, layout.labelX, layout.labelY), step};
     }
 
