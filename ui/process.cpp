@@ -165,48 +165,23 @@ void process::Dno_CheckedChanged()
     update();
 }
 
-void process::Tyes_CheckedChanged()
-{
-    if (!Tyes->isChecked()) {
-        return;
-    }
-    panelMechanical->setEnabled(true);
-    update();
-}
+// Either answer to thermal or mechanical treatment opens the next question.
+void process::Tyes_CheckedChanged() { openOnAnswer(Tyes, panelMechanical); }
 
-void process::Tno_CheckedChanged()
-{
-    if (!Tno->isChecked()) {
-        return;
-    }
-    panelMechanical->setEnabled(true);
-    update();
-}
+void process::Tno_CheckedChanged() { openOnAnswer(Tno, panelMechanical); }
 
-void process::Myes_CheckedChanged()
-{
-    if (!Myes->isChecked()) {
-        return;
-    }
-    panelPyro->setEnabled(true);
-    update();
-}
+void process::Myes_CheckedChanged() { openOnAnswer(Myes, panelPyro); }
 
-void process::Mno_CheckedChanged()
-{
-    if (!Mno->isChecked()) {
-        return;
-    }
-    panelPyro->setEnabled(true);
-    update();
-}
+void process::Mno_CheckedChanged() { openOnAnswer(Mno, panelPyro); }
 
-void process::Pyes_CheckedChanged()
+void process::Pyes_CheckedChanged() { openOnAnswer(Pyes, Checkboxslag); }
+
+void process::openOnAnswer(const QRadioButton* answer, QWidget* next)
 {
-    if (!Pyes->isChecked()) {
+    if (!answer->isChecked()) {
         return;
     }
-    Checkboxslag->setEnabled(true);
+    next->setEnabled(true);
     update();
 }
 
