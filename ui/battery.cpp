@@ -7,7 +7,6 @@
 #include "ui/texts.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,15 +126,20 @@ QLabel* makePaddedLabel(QWidget* parent, const char* name, const QString& text, 
     return label;
 }
 
-QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& title, const QColor& background)
+// Names `group` and fills its surface with `background`.
+QGroupBox* dressGroup(QGroupBox* group, const char* name, const QColor& background)
 {
-    auto* group = new QGroupBox(title, parent);
     group->setObjectName(utf8(name));
     QPalette palette;
     palette.setColor(QPalette::Window, background);
     group->setPalette(palette);
     group->setAutoFillBackground(true);
     return group;
+}
+
+QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& title, const QColor& background)
+{
+    return dressGroup(new QGroupBox(title, parent), name, background);
 }
 
 }  // namespace
@@ -150,7 +154,8 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
     groupBoxPack = makeGroup(this, "groupBoxPack", QStringLiteral("Pack material"), QColor(128, 128, 128));
     groupBoxModule =
         makeGroup(groupBoxPack, "groupBoxModule", QStringLiteral("Module material"), QColor(255, 215, 0));
-    groupBoxBattery = makeGroup(groupBoxModule, "groupBoxBattery", QStringLiteral("Battery material"), highlight);
+    groupBoxBattery = dressGroup(new BatteryMaterialGroup(QStringLiteral("Battery material"), groupBoxModule, scale),
+                                 "groupBoxBattery", highlight);
     // The desktop's menu highlight is the lighter shade of its selection
     // highlight; the palette only knows the latter.
     groupBox1 = makeGroup(groupBoxBattery, "groupBox1", QStringLiteral("Battery selection"), highlight.lighter(130));
@@ -224,8 +229,6 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
 
     button1 = makeButton<QPushButton>(groupBoxPack, "button1", QStringLiteral("Ok"), scale, 741, 593, 75, 23);
 
-    groupBoxBattery->installEventFilter(this);
-
     // The first cell and pack are chosen before the handlers listen, so that
     // building the window computes the blocks once.
     cellButtons[0]->setChecked(true);
@@ -243,13 +246,24 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
     connect(button1, &QPushButton::clicked, this, &battery::button1_Click);
 }
 
-bool battery::eventFilter(QObject* watched, QEvent* event)
+BatteryMaterialGroup::BatteryMaterialGroup(const QString& title, QWidget* parent, const LayoutScale& scale)
+    : QGroupBox(title, parent), toPixels(scale.transform())
 {
-    // The separator lines go on the group's surface, beneath its controls.
-    if (watched == groupBoxBattery && event->type() == QEvent::Paint) {
-        groupBoxBattery_Paint();
+}
+
+void BatteryMaterialGroup::paintEvent(QPaintEvent* event)
+{
+    // The separator lines go on the group's surface, beneath its frame and
+    // its controls.
+    {
+        QPainter painter(this);
+        painter.setTransform(toPixels);
+        painter.setPen(QPen(Qt::black, 5));
+        for (const auto& [from, to] : separatorLines) {
+            drawPlainLine(painter, from, to);
+        }
     }
-    return QDialog::eventFilter(watched, event);
+    QGroupBox::paintEvent(event);
 }
 
 void battery::setinivalue()
@@ -361,16 +375,6 @@ void battery::button1_Click()
     reset();
     calculationState() = confirmBattery(calculationState(), shownFields(), selectedConfiguration());
     close();
-}
-
-void battery::groupBoxBattery_Paint()
-{
-    QPainter painter(groupBoxBattery);
-    painter.setTransform(scale.transform());
-    painter.setPen(QPen(Qt::black, 5));
-    for (const auto& [from, to] : separatorLines) {
-        drawPlainLine(painter, from, to);
-    }
 }
 
 }  // namespace vantrelrec
