@@ -1,11 +1,14 @@
 #include "ui/arrows.h"
 
+#include "ui/scaling.h"
+
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>
+#include <utility>
 
 namespace vantrelrec {
 
@@ -37,6 +40,22 @@ void drawArrowLine(QPainter& painter, QPointF from, QPointF to)
     head.addPolygon(QPolygonF({to, headBase + normal * width, headBase - normal * width}));
     head.closeSubpath();
     painter.fillPath(head, painter.pen().color());
+}
+
+ArrowPanel::ArrowPanel(QWidget* parent, const LayoutScale& scale, double lineWidth, std::vector<Arrow> drawn)
+    : QWidget(parent), toPixels(scale.transform()), penWidth(lineWidth), arrows(std::move(drawn))
+{
+}
+
+void ArrowPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(toPixels);
+    for (const Arrow& arrow : arrows) {
+        painter.setPen(QPen(arrow.colour, penWidth));
+        drawArrowLine(painter, arrow.from, arrow.to);
+    }
 }
 
 }  // namespace vantrelrec

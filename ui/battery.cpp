@@ -7,7 +7,6 @@
 #include "ui/texts.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,16 +126,9 @@ QLabel* makePaddedLabel(QWidget* parent, const char* name, const QString& text, 
     return label;
 }
 
-QLineEdit* makeField(QWidget* parent, const char* name, const QRect& geometry)
+// Names `group` and fills its surface with `background`.
+QGroupBox* dressGroup(QGroupBox* group, const char* name, const QColor& background)
 {
-    QLineEdit* field = makeOutputField(parent, name);
-    field->setGeometry(geometry);
-    return field;
-}
-
-QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& title, const QColor& background)
-{
-    auto* group = new QGroupBox(title, parent);
     group->setObjectName(utf8(name));
     QPalette palette;
     palette.setColor(QPalette::Window, background);
@@ -145,14 +137,9 @@ QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& title, co
     return group;
 }
 
-QRadioButton* makeRadioButton(QWidget* parent, const char* name, std::string_view text, const LayoutScale& scale,
-                              int designX, int designY)
+QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& title, const QColor& background)
 {
-    auto* button = new QRadioButton(toQString(text), parent);
-    button->setObjectName(utf8(name));
-    button->adjustSize();
-    scale.move(button, designX, designY);
-    return button;
+    return dressGroup(new QGroupBox(title, parent), name, background);
 }
 
 }  // namespace
@@ -167,7 +154,8 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
     groupBoxPack = makeGroup(this, "groupBoxPack", QStringLiteral("Pack material"), QColor(128, 128, 128));
     groupBoxModule =
         makeGroup(groupBoxPack, "groupBoxModule", QStringLiteral("Module material"), QColor(255, 215, 0));
-    groupBoxBattery = makeGroup(groupBoxModule, "groupBoxBattery", QStringLiteral("Battery material"), highlight);
+    groupBoxBattery = dressGroup(new BatteryMaterialGroup(QStringLiteral("Battery material"), groupBoxModule, scale),
+                                 "groupBoxBattery", highlight);
     // The desktop's menu highlight is the lighter shade of its selection
     // highlight; the palette only knows the latter.
     groupBox1 = makeGroup(groupBoxBattery, "groupBox1", QStringLiteral("Battery selection"), highlight.lighter(130));
@@ -191,14 +179,14 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
     auto* cellGroup = new QButtonGroup(this);
     for (std::size_t i = 0; i < cellCount; ++i) {
         const QByteArray name = "radioButton" + QByteArray::number(static_cast<int>(i) + 1);
-        cellButtons[i] = makeRadioButton(groupBox1, name.constData(), cells[i].name, scale, 6,
-                                         19 + 23 * static_cast<int>(i));
+        cellButtons[i] = makeButton<QRadioButton>(groupBox1, name.constData(), toQString(cells[i].name), scale, 6,
+                                                  19 + 23 * static_cast<int>(i));
         cellGroup->addButton(cellButtons[i]);
     }
 
     const auto& configurations = packConfigurations();
-    radioButton6 = makeRadioButton(panel1, "radioButton6", configurations[0].name, scale, 10, 9);
-    radioButton7 = makeRadioButton(panel1, "radioButton7", configurations[1].name, scale, 10, 37);
+    radioButton6 = makeButton<QRadioButton>(panel1, "radioButton6", toQString(configurations[0].name), scale, 10, 9);
+    radioButton7 = makeButton<QRadioButton>(panel1, "radioButton7", toQString(configurations[1].name), scale, 10, 37);
     auto* configurationGroup = new QButtonGroup(this);
     configurationGroup->addButton(radioButton6);
     configurationGroup->addButton(radioButton7);
@@ -208,8 +196,8 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
         const CompositionRow& row = compositionRows[i];
         QLabel* caption = makePaddedLabel(groupBoxBattery, row.caption, rowCaption(utf8(row.captionText), 23), scale);
         placeCaption(caption, scale, batteryCaptionRight, row.captionY);
-        cellFields[i] = makeField(groupBoxBattery, row.field,
-                                  scale.rect(row.fieldX, row.captionY - 4, row.fieldWidth, fieldHeight));
+        cellFields[i] = makeOutputField(groupBoxBattery, row.field, scale, row.fieldX, row.captionY - 4, row.fieldWidth,
+                                        fieldHeight);
         percentageLabels[i] = makePaddedLabel(groupBoxBattery, row.percentage, QStringLiteral("0%"), scale);
         scale.move(percentageLabels[i], percentageX, row.captionY);
     }
@@ -222,8 +210,8 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
         const auto& row = moduleRows[i];
         QLabel* caption = makePaddedLabel(groupBoxModule, row.caption, rowCaption(utf8(row.captionText), 21), scale);
         placeCaption(caption, scale, moduleCaptionRight, row.captionY);
-        moduleFields[i] = makeField(groupBoxModule, row.field,
-                                    scale.rect(moduleFieldX, row.captionY - 4, blockFieldWidth, fieldHeight));
+        moduleFields[i] = makeOutputField(groupBoxModule, row.field, scale, moduleFieldX, row.captionY - 4,
+                                          blockFieldWidth, fieldHeight);
     }
 
     for (std::size_t i = 0; i < blockFieldCount; ++i) {
@@ -235,15 +223,11 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
         } else {
             label32 = caption;
         }
-        packFields[i] = makeField(groupBoxPack, row.field,
-                                  scale.rect(packFieldX, row.captionY - 4, blockFieldWidth, fieldHeight));
+        packFields[i] = makeOutputField(groupBoxPack, row.field, scale, packFieldX, row.captionY - 4, blockFieldWidth,
+                                        fieldHeight);
     }
 
-    button1 = new QPushButton(QStringLiteral("Ok"), groupBoxPack);
-    button1->setObjectName(QStringLiteral("button1"));
-    scale.place(button1, 741, 593, 75, 23);
-
-    groupBoxBattery->installEventFilter(this);
+    button1 = makeButton<QPushButton>(groupBoxPack, "button1", QStringLiteral("Ok"), scale, 741, 593, 75, 23);
 
     // The first cell and pack are chosen before the handlers listen, so that
     // building the window computes the blocks once.
@@ -262,13 +246,24 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
     connect(button1, &QPushButton::clicked, this, &battery::button1_Click);
 }
 
-bool battery::eventFilter(QObject* watched, QEvent* event)
+BatteryMaterialGroup::BatteryMaterialGroup(const QString& title, QWidget* parent, const LayoutScale& scale)
+    : QGroupBox(title, parent), toPixels(scale.transform())
 {
-    // The separator lines go on the group's surface, beneath its controls.
-    if (watched == groupBoxBattery && event->type() == QEvent::Paint) {
-        groupBoxBattery_Paint();
+}
+
+void BatteryMaterialGroup::paintEvent(QPaintEvent* event)
+{
+    // The separator lines go on the group's surface, beneath its frame and
+    // its controls.
+    {
+        QPainter painter(this);
+        painter.setTransform(toPixels);
+        painter.setPen(QPen(Qt::black, 5));
+        for (const auto& [from, to] : separatorLines) {
+            drawPlainLine(painter, from, to);
+        }
     }
-    return QDialog::eventFilter(watched, event);
+    QGroupBox::paintEvent(event);
 }
 
 void battery::setinivalue()
@@ -380,16 +375,6 @@ void battery::button1_Click()
     reset();
     calculationState() = confirmBattery(calculationState(), shownFields(), selectedConfiguration());
     close();
-}
-
-void battery::groupBoxBattery_Paint()
-{
-    QPainter painter(groupBoxBattery);
-    painter.setTransform(scale.transform());
-    painter.setPen(QPen(Qt::black, 5));
-    for (const auto& [from, to] : separatorLines) {
-        drawPlainLine(painter, from, to);
-    }
 }
 
 }  // namespace vantrelrec

@@ -6,16 +6,31 @@
 #include "ui/scaling.h"
 
 #include <QDialog>
+#include <QGroupBox>
 
 #include <array>
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace vantrelrec {
+
+// The battery's material group: it draws the separator lines between the
+// cell's parts on its own surface.
+class BatteryMaterialGroup : public QGroupBox {
+    Q_OBJECT
+
+public:
+    BatteryMaterialGroup(const QString& title, QWidget* parent, const LayoutScale& scale);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const QTransform toPixels;
+};
 
 // Cell, module and pack of the Vantrel pack: the user picks a cell and a
 // vehicle configuration and confirms the pack inventory with "Ok".
@@ -24,9 +39,6 @@ class battery : public QDialog {
 
 public:
     explicit battery(QWidget* parent = nullptr);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void radioButton1_CheckedChanged();
@@ -49,7 +61,6 @@ private:
     void mbalance();
     void modpack();
     void reset();
-    void groupBoxBattery_Paint();
 
     void showCell(const Cell& cell);
     void showModuleCountCaption(const PackConfiguration& configuration);

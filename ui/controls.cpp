@@ -2,8 +2,11 @@
 
 #include "ui/scaling.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace vantrelrec {
 
@@ -17,20 +20,62 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
     return label;
 }
 
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, const LayoutScale& scale,
+                  int designX, int designY)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    scale.move(label, designX, designY);
+    label->adjustSize();
+    return label;
+}
+
 void setLabelText(QLabel* label, const QString& text)
 {
     label->setText(text);
     label->adjustSize();
 }
 
+void placeControl(QWidget* control, const char* name, const LayoutScale& scale, int designX, int designY,
+                  int designWidth, int designHeight)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    scale.place(control, designX, designY, designWidth, designHeight);
+}
+
 QWidget* makePanel(QWidget* parent, const char* name, const LayoutScale& scale, int designX, int designY,
                    int designWidth, int designHeight)
 {
     auto* panel = new QWidget(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    scale.place(panel, designX, designY, designWidth, designHeight);
+    placeControl(panel, name, scale, designX, designY, designWidth, designHeight);
     return panel;
 }
+
+template <typename Button>
+Button* makeButton(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, int designX,
+                   int designY)
+{
+    auto* button = new Button(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->adjustSize();
+    scale.move(button, designX, designY);
+    return button;
+}
+
+template <typename Button>
+Button* makeButton(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, int designX,
+                   int designY, int designWidth, int designHeight)
+{
+    auto* button = new Button(text, parent);
+    placeControl(button, name, scale, designX, designY, designWidth, designHeight);
+    return button;
+}
+
+template QRadioButton* makeButton<QRadioButton>(QWidget*, const char*, const QString&, const LayoutScale&, int, int);
+template QCheckBox* makeButton<QCheckBox>(QWidget*, const char*, const QString&, const LayoutScale&, int, int);
+template QPushButton* makeButton<QPushButton>(QWidget*, const char*, const QString&, const LayoutScale&, int, int,
+                                              int, int);
 
 void showModal(QWidget* window)
 {
@@ -39,10 +84,11 @@ void showModal(QWidget* window)
     window->show();
 }
 
-QLineEdit* makeOutputField(QWidget* parent, const char* name)
+QLineEdit* makeOutputField(QWidget* parent, const char* name, const LayoutScale& scale, int designX, int designY,
+                           int designWidth, int designHeight)
 {
     auto* field = new QLineEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
+    placeControl(field, name, scale, designX, designY, designWidth, designHeight);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setEnabled(false);
     return field;

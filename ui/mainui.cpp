@@ -17,19 +17,6 @@
 
 namespace vantrelrec {
 
-namespace {
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale,
-                        int designY)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    scale.place(button, 39, designY, 92, 37);
-    return button;
-}
-
-}  // namespace
-
 QString welcomeText() { return resourceText(QStringLiteral(":/welcome.txt")); }
 
 mainui::mainui(QWidget* parent) : QWidget(parent)
@@ -39,11 +26,11 @@ mainui::mainui(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Recycling calculation tool"));
     resize(scale.size(397, 333));
 
-    button4 = makeButton(this, "button4", QStringLiteral("Guide"), scale, 41);
-    button1 = makeButton(this, "button1", QStringLiteral("Select battery"), scale, 83);
-    button2 = makeButton(this, "button2", QStringLiteral("Select process"), scale, 126);
-    button3 = makeButton(this, "button3", QStringLiteral("Show result"), scale, 169);
-    button5 = makeButton(this, "button5", QStringLiteral("About"), scale, 212);
+    button4 = makeButton<QPushButton>(this, "button4", QStringLiteral("Guide"), scale, 39, 41, 92, 37);
+    button1 = makeButton<QPushButton>(this, "button1", QStringLiteral("Select battery"), scale, 39, 83, 92, 37);
+    button2 = makeButton<QPushButton>(this, "button2", QStringLiteral("Select process"), scale, 39, 126, 92, 37);
+    button3 = makeButton<QPushButton>(this, "button3", QStringLiteral("Show result"), scale, 39, 169, 92, 37);
+    button5 = makeButton<QPushButton>(this, "button5", QStringLiteral("About"), scale, 39, 212, 92, 37);
 
     textBox1 = new QPlainTextEdit(this);
     textBox1->setObjectName(QStringLiteral("textBox1"));

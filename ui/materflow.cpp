@@ -7,14 +7,13 @@
 #include "ui/grids.h"
 #include "ui/texts.h"
 
-#include <QEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QTableWidget>
 
-#include <utility>
+#include <string_view>
+#include <vector>
 
 namespace vantrelrec {
 
@@ -25,6 +24,9 @@ constexpr std::array<GridColumn, 1> elementColumns = {{{"Element", "Element", 80
 // Every step panel is as high as the top row of the diagram.
 constexpr int stepPanelHeight = 229;
 constexpr int penWidth = 10;
+// Every mass box of the diagram is one text line high; an empty box waits
+// for an element to be selected.
+constexpr int flowBoxHeight = 20;
 
 // A step panel and its step label, in design pixels. The panel's place in
 // the diagram depends on the route.
@@ -90,18 +92,76 @@ constexpr std::array<OutputLayout, flowQuantityCount - 1> outputLayouts = {{
      "labelmHydrorecycled", 100, 209},
 }};
 
+// The pens of the diagram: what goes on to the next step, what a step
+// recycles, what it loses.
+constexpr QColor collected(0, 128, 0);
+constexpr QColor recycled(30, 144, 255);
+constexpr QColor lost(255, 69, 0);
+
+// One arrow of the diagram, in design pixels inside the panel it is drawn on.
+struct FlowArrow {
+    const char* panel;
+    QColor colour;
+    QPointF from;
+    QPointF to;
+};
+
+// The legend's three pens on the drawing area, then each step's arrows: in
+// from the panel's left edge, out to the step's boxes.
+constexpr std::array<FlowArrow, 20> flowArrows = {{
+    {"panel1", collected, {5, 390}, {50, 390}},
+    {"panel1", recycled, {5, 420}, {50, 420}},
+    {"panel1", lost, {5, 450}, {50, 450}},
+    {"panelDismantle", collected, {0, 115}, {67, 115}},
+    {"panelDismantle", lost, {115, 100}, {115, 25}},
+    {"panelDismantle", recycled, {115, 135}, {115, 200}},
+    {"panelThermal", collected, {0, 115}, {124, 115}},
+    {"panelThermal", lost, {165, 90}, {165, 25}},
+    {"panelMechanical", collected, {0, 115}, {100, 115}},
+    {"panelMechanical", lost, {155, 90}, {155, 25}},
+    {"panelMechanical", recycled, {155, 145}, {155, 200}},
+    {"panelPyro", collected, {0, 115}, {110, 115}},
+    {"panelPyro", lost, {175, 100}, {175, 25}},
+    {"panelPyro", collected, {175, 120}, {175, 229}},
+    {"panelnmHydro", collected, {0, 115}, {110, 115}},
+    {"panelnmHydro", lost, {180, 90}, {180, 25}},
+    {"panelnmHydro", recycled, {180, 145}, {180, 200}},
+    {"panelmHydro", collected, {69, 0}, {69, 78}},
+    {"panelmHydro", recycled, {70, 130}, {70, 205}},
+    {"panelmHydro", lost, {140, 102}, {234, 102}},
+}};
+
+// The arrows drawn on the panel named `panel`, in the order of the table.
+std::vector<Arrow> arrowsOn(std::string_view panel)
+{
+    std::vector<Arrow> arrows;
+    for (const FlowArrow& arrow : flowArrows) {
+        if (arrow.panel == panel) {
+            arrows.push_back({arrow.colour, arrow.from, arrow.to});
+        }
+    }
+    return arrows;
+}
+
+// A panel of the diagram at its design rectangle, painting its arrows.
+ArrowPanel* makeDiagramPanel(QWidget* parent, const char* name, const LayoutScale& scale, int x, int y, int width,
+                             int height)
+{
+    auto* panel = new ArrowPanel(parent, scale, penWidth, arrowsOn(name));
+    placeControl(panel, name, scale, x, y, width, height);
+    return panel;
+}
+
 // A heading or legend text: bold italic, sized to its text.
 QLabel* makeEmphasisLabel(QWidget* parent, const char* name, const QString& text, double pointSize,
                           const LayoutScale& scale, int x, int y)
 {
-    auto* label = makeLabel(parent, name, text, scale, x, y);
-    label->setFont(headingFont(pointSize, true, false));
-    label->adjustSize();
-    return label;
+    return makeLabel(parent, name, text, headingFont(pointSize, true, false), scale, x, y);
 }
 
-// A step heading: centred lines in a sunken frame.
-QLabel* makeStepLabel(QWidget* parent, const char* name, const QString& text, bool underlined)
+// A step of the diagram: its name in centred lines in a sunken frame, sized
+// by the caller.
+QLabel* makeFramedStepLabel(QWidget* parent, const char* name, const QString& text, bool underlined)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -112,28 +172,9 @@ QLabel* makeStepLabel(QWidget* parent, const char* name, const QString& text, bo
     return label;
 }
 
-// A mass of the diagram, empty until an element is selected.
-QLineEdit* makeFlowBox(QWidget* parent, const char* name, const LayoutScale& scale, int x, int y, int width)
-{
-    QLineEdit* box = makeOutputField(parent, name);
-    scale.place(box, x, y, width, 20);
-    return box;
-}
-
-void drawArrow(QPainter& painter, const QPen& pen, QPointF from, QPointF to)
-{
-    painter.setPen(pen);
-    drawArrowLine(painter, from, to);
-}
-
 }  // namespace
 
-materflow::materflow(QWidget* parent)
-    : QDialog(parent),
-      pgreen(QColor(0, 128, 0), penWidth),
-      pblue(QColor(30, 144, 255), penWidth),
-      pred(QColor(255, 69, 0), penWidth),
-      scale(LayoutScale::application())
+materflow::materflow(QWidget* parent) : QDialog(parent), scale(LayoutScale::application())
 {
     setObjectName(QStringLiteral("materflow"));
     setWindowTitle(QStringLiteral("Detailed materail flow"));
@@ -144,7 +185,7 @@ materflow::materflow(QWidget* parent)
                                 scale, 8, 9);
     dataGridView1 = makeElementGrid(this, "dataGridView1", QRect(12, 32, 125, 355), elementColumns, scale);
 
-    panel1 = makePanel(this, "panel1", scale, 143, 32, 1229, 516);
+    panel1 = makeDiagramPanel(this, "panel1", scale, 143, 32, 1229, 516);
     label6 = makeEmphasisLabel(panel1, "label6", QStringLiteral("Legend :"), 9.75, scale, 3, 348);
     label3 =
         makeEmphasisLabel(panel1, "label3", QStringLiteral("Collected for further treatment"), 9.75, scale, 55, 384);
@@ -153,19 +194,19 @@ materflow::materflow(QWidget* parent)
 
     panel2 = makePanel(panel1, "panel2", scale, 3, 38, 120, 115);
     label2 = makeEmphasisLabel(panel2, "label2", QStringLiteral("Input weight (g)"), 9.75, scale, 3, 13);
-    textBoxinput = makeFlowBox(panel2, "textBoxinput", scale, 18, 32, 80);
+    textBoxinput = makeOutputField(panel2, "textBoxinput", scale, 18, 32, 80, flowBoxHeight);
     // As wide as the input panel, so the first step's arrow starts at its
     // edge the way every step's arrow starts at the step label before it.
-    label1 = makeStepLabel(panel2, "label1", QStringLiteral("Vantrel \nbattery pack"), true);
+    label1 = makeFramedStepLabel(panel2, "label1", QStringLiteral("Vantrel \nbattery pack"), true);
     label1->setGeometry(QRect(scale.point(3, 55), label1->sizeHint().expandedTo(QSize(scale.x(117), 0))));
     outputs[quantityIndex(FlowQuantity::Input)].box = textBoxinput;
 
     QPalette stepPalette;
     stepPalette.setColor(QPalette::Window, QColor(192, 255, 192));
     for (const StepLayout& layout : stepLayouts) {
-        QWidget* panel =
-            makePanel(panel1, layout.name, scale, 0, 0, panelWidths[panelIndex(layout.panel)], stepPanelHeight);
-        QLabel* label = makeStepLabel(panel, layout.labelName, QString::fromLatin1(layout.labelText), false);
+        QWidget* panel = makeDiagramPanel(panel1, layout.name, scale, 0, 0, panelWidths[panelIndex(layout.panel)],
+                                          stepPanelHeight);
+        QLabel* label = makeFramedStepLabel(panel, layout.labelName, QString::fromLatin1(layout.labelText), false);
         label->setPalette(stepPalette);
         label->setAutoFillBackground(true);
         // At least the design size, so the arrows end on its edges at any
@@ -184,13 +225,8 @@ materflow::materflow(QWidget* parent)
     for (const OutputLayout& layout : outputLayouts) {
         QWidget* step = steps[panelIndex(layout.panel)];
         outputs[quantityIndex(layout.quantity)] = {
-            makeFlowBox(step, layout.boxName, scale, layout.boxX, layout.boxY, layout.boxWidth),
+            makeOutputField(step, layout.boxName, scale, layout.boxX, layout.boxY, layout.boxWidth, flowBoxHeight),
             makeLabel(step, layout.labelName, QStringLiteral("0%"), scale, layout.labelX, layout.labelY), step};
-    }
-
-    for (QWidget* panel :
-         {panel1, panelDismantle, panelThermal, panelMechanical, panelPyro, panelnmHydro, panelmHydro}) {
-        panel->installEventFilter(this);
     }
     connect(dataGridView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &materflow::dataGridView1_SelectionChanged);
@@ -268,79 +304,6 @@ void materflow::addlabel(const MaterialFlow& flow)
             output.percent->adjustSize();
         }
     }
-}
-
-bool materflow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Paint) {
-        using PaintHandler = void (materflow::*)(QPainter&);
-        const std::array<std::pair<QWidget*, PaintHandler>, 7> handlers = {{
-            {panel1, &materflow::panel1_Paint},
-            {panelDismantle, &materflow::panelDismantle_Paint},
-            {panelThermal, &materflow::panelThermal_Paint},
-            {panelMechanical, &materflow::panelMechanical_Paint},
-            {panelPyro, &materflow::panelPyro_Paint},
-            {panelnmHydro, &materflow::panelnmHydro_Paint},
-            {panelmHydro, &materflow::panelmHydro_Paint},
-        }};
-        for (const auto& [panel, handler] : handlers) {
-            if (watched == panel) {
-                QPainter painter(panel);
-                painter.setRenderHint(QPainter::Antialiasing);
-                painter.setTransform(scale.transform());
-                (this->*handler)(painter);
-            }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void materflow::panel1_Paint(QPainter& painter)
-{
-    drawArrow(painter, pgreen, {5, 390}, {50, 390});
-    drawArrow(painter, pblue, {5, 420}, {50, 420});
-    drawArrow(painter, pred, {5, 450}, {50, 450});
-}
-
-void materflow::panelDismantle_Paint(QPainter& painter)
-{
-    drawArrow(painter, pgreen, {0, 115}, {67, 115});
-    drawArrow(painter, pred, {115, 100}, {115, 25});
-    drawArrow(painter, pblue, {115, 135}, {115, 200});
-}
-
-void materflow::panelThermal_Paint(QPainter& painter)
-{
-    drawArrow(painter, pgreen, {0, 115}, {124, 115});
-    drawArrow(painter, pred, {165, 90}, {165, 25});
-}
-
-void materflow::panelMechanical_Paint(QPainter& painter)
-{
-    drawArrow(painter, pgreen, {0, 115}, {100, 115});
-    drawArrow(painter, pred, {155, 90}, {155, 25});
-    drawArrow(painter, pblue, {155, 145}, {155, 200});
-}
-
-void materflow::panelPyro_Paint(QPainter& painter)
-{
-    drawArrow(painter, pgreen, {0, 115}, {110, 115});
-    drawArrow(painter, pred, {175, 100}, {175, 25});
-    drawArrow(painter, pgreen, {175, 120}, {175, 229});
-}
-
-void materflow::panelnmHydro_Paint(QPainter& painter)
-{
-    drawArrow(painter, pgreen, {0, 115}, {110, 115});
-    drawArrow(painter, pred, {180, 90}, {180, 25});
-    drawArrow(painter, pblue, {180, 145}, {180, 200});
-}
-
-void materflow::panelmHydro_Paint(QPainter& painter)
-{
-    drawArrow(painter, pgreen, {69, 0}, {69, 78});
-    drawArrow(painter, pblue, {70, 130}, {70, 205});
-    drawArrow(painter, pred, {140, 102}, {234, 102});
 }
 
 }  // namespace vantrelrec

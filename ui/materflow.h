@@ -4,13 +4,11 @@
 #include "ui/scaling.h"
 
 #include <QDialog>
-#include <QPen>
 
 #include <array>
 
 class QLabel;
 class QLineEdit;
-class QPainter;
 class QTableWidget;
 
 namespace vantrelrec {
@@ -26,7 +24,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void dataGridView1_SelectionChanged();
@@ -41,15 +38,6 @@ private:
     // Fills the percentage labels of the shown steps.
     void addlabel(const MaterialFlow& flow);
 
-    // Each draws its panel's arrows in design coordinates.
-    void panel1_Paint(QPainter& painter);
-    void panelDismantle_Paint(QPainter& painter);
-    void panelThermal_Paint(QPainter& painter);
-    void panelMechanical_Paint(QPainter& painter);
-    void panelPyro_Paint(QPainter& painter);
-    void panelnmHydro_Paint(QPainter& painter);
-    void panelmHydro_Paint(QPainter& painter);
-
     // The box and percentage label of one flow quantity, and the step it
     // belongs to (none for the input).
     struct FlowOutput {
@@ -60,9 +48,6 @@ private:
 
     bool isShownStep(const FlowOutput& output) const;
 
-    const QPen pgreen;
-    const QPen pblue;
-    const QPen pred;
     const LayoutScale scale;
 
     QLabel* label17;

@@ -19,17 +19,6 @@ namespace vantrelrec {
 
 namespace {
 
-QLabel* makeStepLabel(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, int designX,
-                      int designY)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(stepLabelFont(true));
-    label->adjustSize();
-    scale.move(label, designX, designY);
-    return label;
-}
-
 // A question's panel, open or closed as the window starts.
 QWidget* makeQuestionPanel(QWidget* parent, const char* name, const LayoutScale& scale, int designX, int designY,
                            int designWidth, int designHeight, bool enabled)
@@ -37,17 +26,6 @@ QWidget* makeQuestionPanel(QWidget* parent, const char* name, const LayoutScale&
     QWidget* panel = makePanel(parent, name, scale, designX, designY, designWidth, designHeight);
     panel->setEnabled(enabled);
     return panel;
-}
-
-template <typename Button>
-Button* makeButton(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, int designX,
-                   int designY)
-{
-    auto* button = new Button(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->adjustSize();
-    scale.move(button, designX, designY);
-    return button;
 }
 
 // The two answers of one question exclude each other, apart from every other
@@ -79,18 +57,19 @@ process::process(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
     setWindowTitle(QStringLiteral("Recycling process selection"));
     resize(scale.size(1177, 425));
 
-    makeStepLabel(
-        this, "label7",
-        QStringLiteral("Please select recycling process  (only the best condition is considered in each step)"), scale,
-        26, 17);
-    makeStepLabel(this, "label1", QStringLiteral("Vantrel \nbattery pack"), scale, 10, 215)
+    // The title and the step names share the step heading font.
+    const QFont headings = stepLabelFont(true);
+    makeLabel(this, "label7",
+              QStringLiteral("Please select recycling process  (only the best condition is considered in each step)"),
+              headings, scale, 26, 17);
+    makeLabel(this, "label1", QStringLiteral("Vantrel \nbattery pack"), headings, scale, 10, 215)
         ->setAlignment(Qt::AlignCenter);
-    makeStepLabel(this, "label2", QStringLiteral("dismantling"), scale, 190, 80);
-    makeStepLabel(this, "label9", QStringLiteral("Thermal \ntreatment"), scale, 400, 55);
-    makeStepLabel(this, "label10", QStringLiteral("Mechanical \ntreatment"), scale, 580, 55);
-    makeStepLabel(this, "label11", QStringLiteral("Pyrometallurgy"), scale, 780, 80);
-    makeStepLabel(this, "label12", QStringLiteral("Hydrometallurgy\n(metal)"), scale, 1005, 80);
-    makeStepLabel(this, "label13", QStringLiteral("Hydrometallurgy\n(mineral)\n"), scale, 1005, 215);
+    makeLabel(this, "label2", QStringLiteral("dismantling"), headings, scale, 190, 80);
+    makeLabel(this, "label9", QStringLiteral("Thermal \ntreatment"), headings, scale, 400, 55);
+    makeLabel(this, "label10", QStringLiteral("Mechanical \ntreatment"), headings, scale, 580, 55);
+    makeLabel(this, "label11", QStringLiteral("Pyrometallurgy"), headings, scale, 780, 80);
+    makeLabel(this, "label12", QStringLiteral("Hydrometallurgy\n(metal)"), headings, scale, 1005, 80);
+    makeLabel(this, "label13", QStringLiteral("Hydrometallurgy\n(mineral)\n"), headings, scale, 1005, 215);
 
     panelDismantle = makeQuestionPanel(this, "panelDismantle", scale, 190, 105, 135, 96, true);
     Dyes = makeButton<QRadioButton>(panelDismantle, "Dyes", QStringLiteral("Yes"), scale, 3, 6);
@@ -129,9 +108,7 @@ process::process(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
         makeButton<QCheckBox>(panelPyro, "Checkboxslag", QStringLiteral("Slag used for hydro?"), scale, 3, 49);
     Checkboxslag->setEnabled(false);
 
-    buttonOk = new QPushButton(QStringLiteral("OK"), this);
-    buttonOk->setObjectName(QStringLiteral("buttonOk"));
-    scale.place(buttonOk, 1035, 346, 84, 30);
+    buttonOk = makeButton<QPushButton>(this, "buttonOk", QStringLiteral("OK"), scale, 1035, 346, 84, 30);
 
     setTabOrder(buttonOk, Tyes);
     setTabOrder(Tyes, Tno);
@@ -188,48 +165,23 @@ void process::Dno_CheckedChanged()
     update();
 }
 
-void process::Tyes_CheckedChanged()
-{
-    if (!Tyes->isChecked()) {
-        return;
-    }
-    panelMechanical->setEnabled(true);
-    update();
-}
+// Either answer to thermal or mechanical treatment opens the next question.
+void process::Tyes_CheckedChanged() { openOnAnswer(Tyes, panelMechanical); }
 
-void process::Tno_CheckedChanged()
-{
-    if (!Tno->isChecked()) {
-        return;
-    }
-    panelMechanical->setEnabled(true);
-    update();
-}
+void process::Tno_CheckedChanged() { openOnAnswer(Tno, panelMechanical); }
 
-void process::Myes_CheckedChanged()
-{
-    if (!Myes->isChecked()) {
-        return;
-    }
-    panelPyro->setEnabled(true);
-    update();
-}
+void process::Myes_CheckedChanged() { openOnAnswer(Myes, panelPyro); }
 
-void process::Mno_CheckedChanged()
-{
-    if (!Mno->isChecked()) {
-        return;
-    }
-    panelPyro->setEnabled(true);
-    update();
-}
+void process::Mno_CheckedChanged() { openOnAnswer(Mno, panelPyro); }
 
-void process::Pyes_CheckedChanged()
+void process::Pyes_CheckedChanged() { openOnAnswer(Pyes, Checkboxslag); }
+
+void process::openOnAnswer(const QRadioButton* answer, QWidget* next)
 {
-    if (!Pyes->isChecked()) {
+    if (!answer->isChecked()) {
         return;
     }
-    Checkboxslag->setEnabled(true);
+    next->setEnabled(true);
     update();
 }
 

@@ -42,6 +42,9 @@ private:
     // Measured once: the font does not change while the window is open.
     const LayoutScale scale;
 
+    // Opens `next`, the question or choice that `answer` leads to, once
+    // `answer` is checked.
+    void openOnAnswer(const QRadioButton* answer, QWidget* next);
     void checkprocess();
     void checkdismantle();
     void process_Paint();

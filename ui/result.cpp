@@ -34,18 +34,7 @@ constexpr std::array<GridColumn, 4> resultColumns = {{
 // A basis heading: bold and underlined.
 QLabel* makeHeading(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, int x, int y)
 {
-    auto* label = makeLabel(parent, name, text, scale, x, y);
-    label->setFont(headingFont(8.25, false, true));
-    label->adjustSize();
-    return label;
-}
-
-// A totals field, 80 × 20.
-QLineEdit* makeOutputBox(QWidget* parent, const char* name, const LayoutScale& scale, int x, int y)
-{
-    QLineEdit* box = makeOutputField(parent, name);
-    scale.place(box, x, y, 80, 20);
-    return box;
+    return makeLabel(parent, name, text, headingFont(8.25, false, true), scale, x, y);
 }
 
 }  // namespace
@@ -69,21 +58,20 @@ result::result(QWidget* parent) : QWidget(parent, Qt::Window)
 
     label3 = makeHeading(this, "label3", QStringLiteral("Based on whole battery pack:"), scale, 12, 383);
     label17 = makeLabel(this, "label17", QStringLiteral("Initial Total weight:"), scale, 22, 406);
-    textBoxIniweight = makeOutputBox(this, "textBoxIniweight", scale, 123, 402);
+    textBoxIniweight = makeOutputField(this, "textBoxIniweight", scale, 123, 402, 80, 20);
     label25 = makeLabel(this, "label25", QStringLiteral("Recycled Total weight:"), scale, 1, 433);
-    textBoxRecweight = makeOutputBox(this, "textBoxRecweight", scale, 123, 429);
+    textBoxRecweight = makeOutputField(this, "textBoxRecweight", scale, 123, 429, 80, 20);
     labelRE = makeLabel(this, "labelRE", QStringLiteral("Total recovery rate:"), scale, 18, 460);
 
     label1 = makeHeading(this, "label1", QStringLiteral("Acc. to regulation 2012/493/EC:"), scale, 8, 487);
     label4 = makeLabel(this, "label4", QStringLiteral("Initial Total weight:"), scale, 22, 514);
-    textBoxIniweightEC = makeOutputBox(this, "textBoxIniweightEC", scale, 122, 510);
+    textBoxIniweightEC = makeOutputField(this, "textBoxIniweightEC", scale, 122, 510, 80, 20);
     label2 = makeLabel(this, "label2", QStringLiteral("Recycled Total weight:"), scale, 1, 541);
-    textBoxrecycledEC = makeOutputBox(this, "textBoxrecycledEC", scale, 122, 537);
+    textBoxrecycledEC = makeOutputField(this, "textBoxrecycledEC", scale, 122, 537, 80, 20);
     labelREEC = makeLabel(this, "labelREEC", QStringLiteral("Total recovery rate:"), scale, 18, 568);
 
-    btn_materflow = new QPushButton(QStringLiteral("Material flow"), this);
-    btn_materflow->setObjectName(QStringLiteral("btn_materflow"));
-    scale.place(btn_materflow, 272, 473, 101, 41);
+    btn_materflow =
+        makeButton<QPushButton>(this, "btn_materflow", QStringLiteral("Material flow"), scale, 272, 473, 101, 41);
 
     connect(btn_materflow, &QPushButton::clicked, this, &result::btn_materflow_Click);
     connect(copyToolStripMenuItem, &QAction::triggered, this, &result::copyToolStripMenuItem_Click);
