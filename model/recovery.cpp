@@ -80,7 +80,8 @@ RecoveryBasis basisOf(double initial, double recovered)
     basis.rate = rateOf(recovered, initial);
     basis.initialMassText = numberText(basis.initialMass);
     basis.recycledMassText = numberText(basis.recycledMass);
-    basis.rateText = "Total recovery rate:   " + numberText(basis.rate) + "%";
+    basis.percentText = numberText(basis.rate) + "%";
+    basis.rateText = "Total recovery rate:   " + basis.percentText;
     return basis;
 }
 

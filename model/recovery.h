@@ -28,7 +28,8 @@ struct RecoveryBasis {
     double rate = 0.0;
     std::string initialMassText;
     std::string recycledMassText;
-    std::string rateText;  // "Total recovery rate:   95.2%"
+    std::string percentText;  // "95.2%"
+    std::string rateText;     // "Total recovery rate:   95.2%"
 };
 
 struct Recovery {

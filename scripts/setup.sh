@@ -9,6 +9,12 @@ VANTREL_PACKAGES=(
   fonts-liberation fonts-dejavu-core
 )
 
+# The spreadsheet import check: copied tables are read back by LibreOffice
+# Calc and Gnumeric in locales compiled with localedef.
+VANTREL_TEST_PACKAGES=(
+  libreoffice-calc-nogui gnumeric locales python3
+)
+
 vantrel_missing_packages() {
   local missing=()
   for package in "$@"; do

@@ -2,11 +2,14 @@
 
 #include "model/elements.h"
 #include "model/state.h"
+#include "model/tables.h"
 #include "ui/arrows.h"
 #include "ui/controls.h"
 #include "ui/grids.h"
+#include "ui/tablecopy.h"
 #include "ui/texts.h"
 
+#include <QAction>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,6 +187,15 @@ materflow::materflow(QWidget* parent) : QDialog(parent), scale(LayoutScale::appl
                                 QStringLiteral("Material flow in recycling process for the selected element "), 12,
                                 scale, 8, 9);
     dataGridView1 = makeElementGrid(this, "dataGridView1", QRect(12, 32, 125, 355), elementColumns, scale);
+    // The selected element's flow goes to spreadsheets; nothing to copy
+    // until an element is shown.
+    copyToolStripMenuItem = makeCopyAction(dataGridView1, "copyToolStripMenuItem", QStringLiteral("Copy"),
+                                           QKeySequence::Copy);
+    copyTableToolStripMenuItem = makeCopyAction(dataGridView1, "copyTableToolStripMenuItem",
+                                                QStringLiteral("Copy table"), copyTableShortcut());
+    copyToolStripMenuItem->setEnabled(false);
+    copyTableToolStripMenuItem->setEnabled(false);
+    dataGridView1->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     panel1 = makeDiagramPanel(this, "panel1", scale, 143, 32, 1229, 516);
     label6 = makeEmphasisLabel(panel1, "label6", QStringLiteral("Legend :"), 9.75, scale, 3, 348);
@@ -230,6 +242,8 @@ materflow::materflow(QWidget* parent) : QDialog(parent), scale(LayoutScale::appl
     }
     connect(dataGridView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &materflow::dataGridView1_SelectionChanged);
+    connect(copyToolStripMenuItem, &QAction::triggered, this, &materflow::copyToolStripMenuItem_Click);
+    connect(copyTableToolStripMenuItem, &QAction::triggered, this, &materflow::copyTableToolStripMenuItem_Click);
 
     setelement();
     setprocess();
@@ -276,9 +290,26 @@ void materflow::dataGridView1_SelectionChanged()
         return;
     }
     const CalculationState& state = calculationState();
-    const MaterialFlow flow = materialFlow(state, state.selele[static_cast<std::size_t>(row)]);
-    indexchange(flow);
-    addlabel(flow);
+    shownElement = state.selele[static_cast<std::size_t>(row)];
+    shownFlow = materialFlow(state, shownElement);
+    indexchange(*shownFlow);
+    addlabel(*shownFlow);
+    copyToolStripMenuItem->setEnabled(true);
+    copyTableToolStripMenuItem->setEnabled(true);
+}
+
+void materflow::copyToolStripMenuItem_Click()
+{
+    if (shownFlow) {
+        copyTable(flowRows(*shownFlow));
+    }
+}
+
+void materflow::copyTableToolStripMenuItem_Click()
+{
+    if (shownFlow) {
+        copyTable(flowTable(elementLabel(shownElement), *shownFlow));
+    }
 }
 
 bool materflow::isShownStep(const FlowOutput& output) const { return !output.step || !output.step->isHidden(); }

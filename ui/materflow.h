@@ -6,7 +6,9 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -27,6 +29,8 @@ protected:
 
 private slots:
     void dataGridView1_SelectionChanged();
+    void copyToolStripMenuItem_Click();
+    void copyTableToolStripMenuItem_Click();
 
 private:
     // Lists every element with a mass and records the rows in iRow/selele.
@@ -52,6 +56,8 @@ private:
 
     QLabel* label17;
     QTableWidget* dataGridView1;
+    QAction* copyToolStripMenuItem;
+    QAction* copyTableToolStripMenuItem;
     QWidget* panel1;
     QLabel* label6;
     QLabel* label3;
@@ -71,6 +77,9 @@ private:
     // By FlowPanel and by FlowQuantity.
     std::array<QWidget*, flowPanelCount> steps{};
     std::array<FlowOutput, flowQuantityCount> outputs{};
+    // The element the diagram shows and its flow, for copying.
+    int shownElement = 0;
+    std::optional<MaterialFlow> shownFlow;
     // The first row is selected once, when the window first appears.
     bool firstShown = false;
 };

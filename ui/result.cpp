@@ -2,15 +2,15 @@
 
 #include "model/recovery.h"
 #include "model/state.h"
+#include "model/tables.h"
 #include "ui/controls.h"
 #include "ui/grids.h"
 #include "ui/materflow.h"
 #include "ui/scaling.h"
+#include "ui/tablecopy.h"
 #include "ui/texts.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,12 +48,11 @@ result::result(QWidget* parent) : QWidget(parent, Qt::Window)
 
     dataGridView1 = makeElementGrid(this, "dataGridView1", QRect(35, 12, 338, 364), resultColumns, scale);
 
-    // Users paste the rows into spreadsheets.
-    copyToolStripMenuItem = new QAction(QStringLiteral("Copy"), dataGridView1);
-    copyToolStripMenuItem->setObjectName(QStringLiteral("copyToolStripMenuItem"));
-    copyToolStripMenuItem->setShortcut(QKeySequence::Copy);
-    copyToolStripMenuItem->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    dataGridView1->addAction(copyToolStripMenuItem);
+    // Users paste the rows, or the whole table, into spreadsheets.
+    copyToolStripMenuItem = makeCopyAction(dataGridView1, "copyToolStripMenuItem", QStringLiteral("Copy"),
+                                           QKeySequence::Copy);
+    copyTableToolStripMenuItem = makeCopyAction(dataGridView1, "copyTableToolStripMenuItem",
+                                                QStringLiteral("Copy table"), copyTableShortcut());
     dataGridView1->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     label3 = makeHeading(this, "label3", QStringLiteral("Based on whole battery pack:"), scale, 12, 383);
@@ -75,8 +74,15 @@ result::result(QWidget* parent) : QWidget(parent, Qt::Window)
 
     connect(btn_materflow, &QPushButton::clicked, this, &result::btn_materflow_Click);
     connect(copyToolStripMenuItem, &QAction::triggered, this, &result::copyToolStripMenuItem_Click);
+    connect(copyTableToolStripMenuItem, &QAction::triggered, this, &result::copyTableToolStripMenuItem_Click);
+    connect(dataGridView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &result::dataGridView1_SelectionChanged);
 
     checkelevalue();
+    dataGridView1_SelectionChanged();
+    if (dataGridView1->rowCount() > 0) {
+        dataGridView1->setCurrentCell(0, 0);
+    }
 }
 
 void result::checkelevalue()
@@ -96,6 +102,7 @@ void result::checkelevalue()
     textBoxIniweightEC->setText(toQString(recovered.regulation.initialMassText));
     textBoxrecycledEC->setText(toQString(recovered.regulation.recycledMassText));
     setLabelText(labelREEC, toQString(recovered.regulation.rateText));
+    shownRecovery = recovered;
 }
 
 void result::btn_materflow_Click() { showModal(new materflow(this)); }
@@ -107,16 +114,18 @@ void result::copyToolStripMenuItem_Click()
         return;
     }
     std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    // Tab-separated, one line per row: what a spreadsheet pastes as cells.
-    QString text;
+    FigureTable table;
     for (const QModelIndex& index : rows) {
-        QStringList cells;
-        for (int column = 0; column < dataGridView1->columnCount(); ++column) {
-            cells.append(dataGridView1->item(index.row(), column)->text());
-        }
-        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+        table.push_back(recoveryRowCells(shownRecovery.rows[static_cast<std::size_t>(index.row())]));
     }
-    QGuiApplication::clipboard()->setText(text);
+    copyTable(table);
+}
+
+void result::copyTableToolStripMenuItem_Click() { copyTable(recoveryTable(shownRecovery)); }
+
+void result::dataGridView1_SelectionChanged()
+{
+    copyToolStripMenuItem->setEnabled(dataGridView1->selectionModel()->hasSelection());
 }
 
 }  // namespace vantrelrec

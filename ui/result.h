@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/recovery.h"
+
 #include <QWidget>
 
 class QAction;
@@ -21,13 +23,19 @@ public:
 private slots:
     void btn_materflow_Click();
     void copyToolStripMenuItem_Click();
+    void copyTableToolStripMenuItem_Click();
+    void dataGridView1_SelectionChanged();
 
 private:
     // Fills the grid, the totals and iRowRes from the current state.
     void checkelevalue();
 
+    // What checkelevalue showed, for copying.
+    Recovery shownRecovery;
+
     QTableWidget* dataGridView1;
     QAction* copyToolStripMenuItem;
+    QAction* copyTableToolStripMenuItem;
     QLabel* label3;
     QLabel* label17;
     QLineEdit* textBoxIniweight;

@@ -1,9 +1,12 @@
+#include "../model/confirmed_pack.h"
 #include "model/state.h"
+#include "payload.h"
 #include "ui/grids.h"
 #include "ui/materflow.h"
 #include "ui/scaling.h"
 #include "ui/texts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -78,6 +81,59 @@ QPoint designPosition(const QString& panel)
     return positions.value(panel);
 }
 
+// The diagram's boxes in the order a copied flow lists them: the step label,
+// the quantity, the box and its percentage label (none for the input).
+struct CopiedBox {
+    const char* stepLabel;
+    const char* quantity;
+    const char* box;
+    const char* percent;
+};
+
+constexpr std::array<CopiedBox, 16> copiedBoxes = {{
+    {"label1", "input", "textBoxinput", nullptr},
+    {"labelDismantle", "lost", "textBoxDismantlelost", "labelDismatlost"},
+    {"labelDismantle", "recycled", "textBoxDismantlerecycled", "labelDismaltrecycled"},
+    {"labelThermal", "collected", "textBoxthermalcollected", "labelThermalcollected"},
+    {"labelThermal", "lost", "textBoxThermallost", "labelThermallost"},
+    {"labelMechanical", "collected", "textBoxmechanicalcollected", "labelMechanicalcollected"},
+    {"labelMechanical", "recycled", "textBoxMechanicalrecycled", "labelMechanicalrecycled"},
+    {"labelMechanical", "lost", "textBoxMechanicallost", "labelMechanicallost"},
+    {"labelPyro", "collected", "textBoxpyrocollected", "labelPyrocollected"},
+    {"labelPyro", "lost", "textBoxpyrolost", "labelPyrolost"},
+    {"labelnmHydro", "collected", "textBoxnmHydrocollected", "labelnmHydrocollected"},
+    {"labelnmHydro", "recycled", "textBoxnmHydrorecycled", "labelnmHydrorecycled"},
+    {"labelnmHydro", "lost", "textBoxnmHydrolost", "labelnmHydrolost"},
+    {"labelmHydro", "collected", "textBoxmHydrocollected", "labelmHydrocollected"},
+    {"labelmHydro", "recycled", "textBoxmHydrorecycled", "labelmHydrorecycled"},
+    {"labelmHydro", "lost", "textBoxmHydrolost", "labelmHydrolost"},
+}};
+
+// Every box the diagram shows, as the rows its copy lists: the step label on
+// one line, the quantity, the mass and its percentage.
+QList<QStringList> shownFlowRows(const materflow& window)
+{
+    QList<QStringList> rows;
+    for (const CopiedBox& copied : copiedBoxes) {
+        auto* step = window.findChild<QLabel*>(QString::fromLatin1(copied.stepLabel));
+        if (!step->isVisible()) {
+            continue;
+        }
+        QStringList row = {step->text().simplified(), QString::fromLatin1(copied.quantity),
+                           boxText(window, QString::fromLatin1(copied.box))};
+        if (copied.percent) {
+            row.append(labelText(window, QString::fromLatin1(copied.percent)));
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+QAction* actionOf(const materflow& window, const char* name)
+{
+    return gridOf(window)->findChild<QAction*>(QString::fromLatin1(name));
+}
+
 QRect design(const QRect& rect)
 {
     return LayoutScale::application().rect(rect.x(), rect.y(), rect.width(), rect.height());
@@ -114,6 +170,9 @@ private slots:
     void selectedRowUpdatesEveryBox();
     void arrowKeyChangesElement();
     void nothingComputedWithoutRows();
+    void copyActionsOfTheGrid();
+    void copyShownFlow_data();
+    void copyShownFlow();
 };
 
 void MaterialFlowTest::init() { calculationState() = CalculationState{}; }
@@ -744,6 +803,78 @@ void MaterialFlowTest::nothingComputedWithoutRows()
     for (const QString& name : stepPanels) {
         QVERIFY(window.findChild<QWidget*>(name)->isVisible());
     }
+}
+
+void MaterialFlowTest::copyActionsOfTheGrid()
+{
+    calculationState() = everyStep();
+    materflow empty;
+    empty.show();
+    QStringList texts;
+    for (QAction* action : gridOf(empty)->actions()) {
+        texts.append(action->text());
+        QVERIFY(!action->isEnabled());
+    }
+    QCOMPARE(texts, QStringList({"Copy", "Copy table"}));
+    QCOMPARE(actionOf(empty, "copyToolStripMenuItem")->shortcut(), QKeySequence(QKeySequence::Copy));
+    QCOMPARE(actionOf(empty, "copyTableToolStripMenuItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+
+    CalculationState state = lgZoe();
+    state.cas = 7;
+    calculationState() = state;
+    materflow window;
+    QVERIFY(!actionOf(window, "copyToolStripMenuItem")->isEnabled());
+    window.show();
+    QVERIFY(actionOf(window, "copyToolStripMenuItem")->isEnabled());
+    QVERIFY(actionOf(window, "copyTableToolStripMenuItem")->isEnabled());
+}
+
+void MaterialFlowTest::copyShownFlow_data()
+{
+    QTest::addColumn<int>("cas");
+    QTest::addColumn<int>("dismant");
+    QTest::addColumn<bool>("slag");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("every step, module material") << 7 << 1 << true << "Al (module/pack)" << 16;
+    QTest::newRow("every step, cell material") << 7 << 2 << true << "Co" << 16;
+    QTest::newRow("recycling process 1, slag lost") << 1 << 0 << false << "Ni" << 6;
+    QTest::newRow("thermal and mechanical, no pyrometallurgy") << 6 << 0 << false << "Cu foil" << 9;
+}
+
+void MaterialFlowTest::copyShownFlow()
+{
+    QFETCH(int, cas);
+    QFETCH(int, dismant);
+    QFETCH(bool, slag);
+    QFETCH(QString, element);
+    QFETCH(int, boxes);
+    CalculationState state = lgZoe();
+    state.cas = cas;
+    state.dismant = dismant;
+    state.hydrononmetal = slag;
+    calculationState() = state;
+    materflow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTableWidget* grid = gridOf(window);
+    const QList<QTableWidgetItem*> found = grid->findItems(element, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(found.first()).center());
+    QCOMPARE(grid->currentRow(), found.first()->row());
+
+    const QList<QStringList> rows = shownFlowRows(window);
+    QCOMPARE(rows.size(), boxes);
+    QTest::keySequence(grid, QKeySequence(QKeySequence::Copy));
+    payload::checkPayload(rows, QLocale::system());
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QTest::keySequence(grid, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QList<QStringList> table = {{element}, {"Step", "Quantity", "Mass (g)", "Percentage of input"}};
+    table.append(rows);
+    payload::checkPayload(table, QLocale::system());
 }
 
 QTEST_MAIN(MaterialFlowTest)

@@ -1,12 +1,15 @@
 #include "model/cells.h"
 #include "model/inventory.h"
 #include "model/pack.h"
+#include "model/recovery.h"
 #include "model/routes.h"
 #include "model/state.h"
+#include "payload.h"
 #include "ui/grids.h"
 #include "ui/materflow.h"
 #include "ui/result.h"
 #include "ui/scaling.h"
+#include "ui/tablecopy.h"
 #include "ui/texts.h"
 
 #include <QAction>
@@ -137,7 +140,12 @@ private slots:
     void ctrlCCopiesSelectedRow();
     void contextMenuCopiesSelectedRow();
     void copyKeepsGridOrder();
-    void copyWithoutSelectionLeavesClipboard();
+    void copyDisabledWithoutSelection();
+    void opensWithFirstRowSelected();
+    void copyRowPayload();
+    void copyTablePayload();
+    void copyTableBeforeAnyBattery();
+    void htmlUsesTheGivenDecimalSeparator();
     void arrowKeysMoveSelectedRow();
     void materialFlowOpensModalEachPress();
 };
@@ -527,7 +535,7 @@ void ResultTest::contextMenuCopiesSelectedRow()
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
     QApplication::sendEvent(grid->viewport(), &event);
 
-    QCOMPARE(menuTexts, QStringList({"Copy"}));
+    QCOMPARE(menuTexts, QStringList({"Copy", "Copy table"}));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Cu (module/pack)\t1120.6\t85%\t952.974\n"));
 }
 
@@ -544,13 +552,124 @@ void ResultTest::copyKeepsGridOrder()
              QStringLiteral("steel housing\t29047.2\t89.1%\t25904.292\nMn\t3200.288\t0%\t0\n"));
 }
 
-void ResultTest::copyWithoutSelectionLeavesClipboard()
+void ResultTest::copyDisabledWithoutSelection()
 {
     calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
     result window;
+    QTableWidget* grid = gridOf(window);
+    auto* copy = grid->findChild<QAction*>(QStringLiteral("copyToolStripMenuItem"));
+    QVERIFY(copy->isEnabled());
+    grid->clearSelection();
+    QVERIFY(!copy->isEnabled());
+    QVERIFY(grid->findChild<QAction*>(QStringLiteral("copyTableToolStripMenuItem"))->isEnabled());
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-    gridOf(window)->findChild<QAction*>(QStringLiteral("copyToolStripMenuItem"))->trigger();
+    copy->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+
+    // Without a pack there is no row to select.
+    calculationState() = CalculationState{};
+    result empty;
+    showActive(empty);
+    QVERIFY(!gridOf(empty)->findChild<QAction*>(QStringLiteral("copyToolStripMenuItem"))->isEnabled());
+    QTest::keySequence(gridOf(empty), QKeySequence(QKeySequence::Copy));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+void ResultTest::opensWithFirstRowSelected()
+{
+    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    result window;
+    showActive(window);
+    QTableWidget* grid = gridOf(window);
+    QCOMPARE(grid->currentRow(), 0);
+    QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(grid->selectionModel()->selectedRows().first().row(), 0);
+    QTest::keySequence(grid, QKeySequence(QKeySequence::Copy));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("steel housing\t29047.2\t89.1%\t25904.292\n"));
+}
+
+void ResultTest::copyRowPayload()
+{
+    calculationState() = confirmProcess(lgInZoe(), recyclingProcess1(false));
+    result window;
+    showActive(window);
+    QTableWidget* grid = gridOf(window);
+    const int co = rowOf(grid, QStringLiteral("Co"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, co));
+    QTest::keySequence(grid, QKeySequence(QKeySequence::Copy));
+    QCOMPARE(rowTexts(grid, co), QStringList({"Co", "1449.812", "83.6%", "1212.553"}));
+    payload::checkPayload({rowTexts(grid, co)}, QLocale::system());
+    QCOMPARE(payload::htmlRows(*QGuiApplication::clipboard()->mimeData())[0][2].sdval, QStringLiteral("0.836"));
+}
+
+namespace {
+
+// Every text the results window shows, as the table rows it copies.
+QList<QStringList> shownTable(const result& window)
+{
+    const QTableWidget* grid = gridOf(window);
+    QList<QStringList> rows;
+    QStringList header;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        header.append(grid->horizontalHeaderItem(column)->text());
+    }
+    rows.append(header);
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        rows.append(rowTexts(grid, row));
+    }
+    const auto basis = [&](const char* heading, const char* initial, const char* initialBox, const char* recycled,
+                           const char* recycledBox, const char* rate) {
+        rows.append({labelText(window, heading)});
+        rows.append({labelText(window, initial), boxText(window, initialBox)});
+        rows.append({labelText(window, recycled), boxText(window, recycledBox)});
+        // "Total recovery rate:   44.2%": the label, then the rate.
+        rows.append(labelText(window, rate).split(QStringLiteral("   ")));
+    };
+    basis("label3", "label17", "textBoxIniweight", "label25", "textBoxRecweight", "labelRE");
+    basis("label1", "label4", "textBoxIniweightEC", "label2", "textBoxrecycledEC", "labelREEC");
+    return rows;
+}
+
+}  // namespace
+
+void ResultTest::copyTablePayload()
+{
+    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    result window;
+    showActive(window);
+    QTableWidget* grid = gridOf(window);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 5));
+    QTest::keySequence(grid, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    const QList<QStringList> shown = shownTable(window);
+    QCOMPARE(shown.size(), 1 + 12 + 8);
+    QCOMPARE(shown.last(), QStringList({"Total recovery rate:", "58%"}));
+    payload::checkPayload(shown, QLocale::system());
+}
+
+void ResultTest::copyTableBeforeAnyBattery()
+{
+    result window;
+    auto* copyTable = gridOf(window)->findChild<QAction*>(QStringLiteral("copyTableToolStripMenuItem"));
+    QVERIFY(copyTable->isEnabled());
+    QVERIFY(!gridOf(window)->findChild<QAction*>(QStringLiteral("copyToolStripMenuItem"))->isEnabled());
+    copyTable->trigger();
+    payload::checkPayload(shownTable(window), QLocale::system());
+}
+
+void ResultTest::htmlUsesTheGivenDecimalSeparator()
+{
+    calculationState() = confirmProcess(lgInZoe(), recyclingProcess1(false));
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const FigureTable table = recoveryTable(recovery(calculationState()));
+    QMimeData* data = tableMimeData(table, german);
+    QGuiApplication::clipboard()->setMimeData(data);
+    result window;
+    payload::checkPayload(shownTable(window), german);
+    const auto co = payload::htmlRows(*QGuiApplication::clipboard()->mimeData())[5];
+    QCOMPARE(co[1].text, QStringLiteral("1449,812"));
+    QCOMPARE(co[1].sdval, QStringLiteral("1449.812"));
+    QCOMPARE(co[2].text, QStringLiteral("83,6%"));
+    QCOMPARE(co[2].sdval, QStringLiteral("0.836"));
 }
 
 void ResultTest::arrowKeysMoveSelectedRow()

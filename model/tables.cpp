@@ -1,0 +1,130 @@
+#include "model/tables.h"
+
+#include <array>
+#include <cstddef>
+#include <utility>
+
+namespace vantrelrec {
+
+namespace {
+
+TableCell text(std::string_view value) { return {std::string(value), CellKind::Text}; }
+TableCell mass(std::string value) { return {std::move(value), CellKind::Mass}; }
+TableCell rate(std::string value) { return {std::move(value), CellKind::Rate}; }
+
+void appendBasis(FigureTable& table, std::string_view heading, const RecoveryBasis& basis)
+{
+    table.push_back({text(heading)});
+    table.push_back({text("Initial Total weight:"), mass(basis.initialMassText)});
+    table.push_back({text("Recycled Total weight:"), mass(basis.recycledMassText)});
+    table.push_back({text("Total recovery rate:"), rate(basis.percentText)});
+}
+
+// The step and the quantity of each box, by FlowQuantity, with the step
+// labels of the diagram on one line.
+struct FlowBoxName {
+    std::string_view step;
+    std::string_view quantity;
+};
+
+constexpr std::array<FlowBoxName, flowQuantityCount> flowBoxNames = {{
+    {"Vantrel battery pack", "input"},
+    {"dismantling", "lost"},
+    {"dismantling", "recycled"},
+    {"Thermal treatment", "collected"},
+    {"Thermal treatment", "lost"},
+    {"Mechanical treatment", "collected"},
+    {"Mechanical treatment", "recycled"},
+    {"Mechanical treatment", "lost"},
+    {"Pyrometallurgy", "collected"},
+    {"Pyrometallurgy", "lost"},
+    {"Hydrometallurgy (mineral)", "collected"},
+    {"Hydrometallurgy (mineral)", "recycled"},
+    {"Hydrometallurgy (mineral)", "lost"},
+    {"Hydrometallurgy (metal)", "collected"},
+    {"Hydrometallurgy (metal)", "recycled"},
+    {"Hydrometallurgy (metal)", "lost"},
+}};
+
+}  // namespace
+
+TableRow recoveryRowCells(const RecoveryRow& row)
+{
+    return {text(row.label), mass(row.initialMassText), rate(row.rateText), mass(row.recycledMassText)};
+}
+
+FigureTable recoveryTable(const Recovery& recovered)
+{
+    FigureTable table;
+    table.push_back({text("Element and/or component"), text("Initial weight (g)"), text("Element recovery rate (%)"),
+                     text("Recycled weight (g)")});
+    for (const RecoveryRow& row : recovered.rows) {
+        table.push_back(recoveryRowCells(row));
+    }
+    appendBasis(table, "Based on whole battery pack:", recovered.wholePack);
+    appendBasis(table, "Acc. to regulation 2012/493/EC:", recovered.regulation);
+    return table;
+}
+
+FigureTable flowRows(const MaterialFlow& flow)
+{
+    FigureTable rows;
+    for (std::size_t quantity = 0; quantity < flowQuantityCount; ++quantity) {
+        const std::optional<FlowBox>& box = flow.boxes[quantity];
+        if (!box) {
+            continue;
+        }
+        const FlowBoxName& name = flowBoxNames[quantity];
+        TableRow row = {text(name.step), text(name.quantity), mass(box->text)};
+        if (!box->percentText.empty()) {
+            row.push_back(rate(box->percentText));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+FigureTable flowTable(std::string_view element, const MaterialFlow& flow)
+{
+    FigureTable table = {{text(element)},
+                         {text("Step"), text("Quantity"), text("Mass (g)"), text("Percentage of input")}};
+    for (TableRow& row : flowRows(flow)) {
+        table.push_back(std::move(row));
+    }
+    return table;
+}
+
+std::string percentFraction(std::string_view percentText)
+{
+    std::string_view number = percentText.substr(0, percentText.find('%'));
+    std::string sign;
+    if (!number.empty() && number.front() == '-') {
+        sign = "-";
+        number.remove_prefix(1);
+    }
+    // An exponent form keeps its digits and lowers its exponent by two.
+    const std::size_t exponent = number.find_first_of("eE");
+    if (exponent != std::string_view::npos) {
+        const int power = std::stoi(std::string(number.substr(exponent + 1)));
+        return sign + std::string(number.substr(0, exponent)) + "E" + std::to_string(power - 2);
+    }
+    const std::size_t point = number.find('.');
+    const std::string_view whole = number.substr(0, point);
+    const std::string_view decimals = point == std::string_view::npos ? std::string_view() : number.substr(point + 1);
+    // Two places to the left: the last two digits of the whole part become
+    // the first decimals.
+    std::string digits = std::string(2 > whole.size() ? 2 - whole.size() : 0, '0') + std::string(whole);
+    std::string fraction = digits.substr(digits.size() - 2) + std::string(decimals);
+    std::string integer = digits.substr(0, digits.size() - 2);
+    while (!fraction.empty() && fraction.back() == '0') {
+        fraction.pop_back();
+    }
+    const std::size_t firstDigit = integer.find_first_not_of('0');
+    integer = firstDigit == std::string::npos ? "0" : integer.substr(firstDigit);
+    if (fraction.empty()) {
+        return integer == "0" ? "0" : sign + integer;
+    }
+    return sign + integer + "." + fraction;
+}
+
+}  // namespace vantrelrec

@@ -1,0 +1,98 @@
+#include "model/tables.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "confirmed_pack.h"
+#include "model/elements.h"
+
+namespace vantrelrec {
+namespace {
+
+struct FractionCase {
+    const char* percent;
+    const char* fraction;
+};
+
+class PercentFractionTest : public testing::TestWithParam<FractionCase> {};
+
+TEST_P(PercentFractionTest, MovesThePointTwoPlaces)
+{
+    EXPECT_EQ(percentFraction(GetParam().percent), GetParam().fraction);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, PercentFractionTest,
+                         testing::Values(FractionCase{"83.6%", "0.836"}, FractionCase{"85%", "0.85"},
+                                         FractionCase{"0%", "0"}, FractionCase{"5.2%", "0.052"},
+                                         FractionCase{"100%", "1"}, FractionCase{"0.01%", "0.0001"},
+                                         FractionCase{"83.63%", "0.8363"}, FractionCase{"150.25%", "1.5025"},
+                                         FractionCase{"-12.5%", "-0.125"}, FractionCase{"1E-05%", "1E-7"}));
+
+CalculationState routeSeven(CalculationState state, std::int32_t dismant)
+{
+    state.cas = 7;
+    state.dismant = dismant;
+    state.hydrononmetal = true;
+    return state;
+}
+
+TEST(RecoveryTable, HeaderRowsThenBothBases)
+{
+    const Recovery recovered = recovery(routeSeven(lgZoe(), 0));
+    const FigureTable table = recoveryTable(recovered);
+    ASSERT_EQ(table.size(), 1 + recovered.rows.size() + 8);
+    EXPECT_EQ(table[0][0].text, "Element and/or component");
+    for (std::size_t r = 0; r < recovered.rows.size(); ++r) {
+        const RecoveryRow& row = recovered.rows[r];
+        EXPECT_EQ(table[r + 1], (TableRow{{std::string(row.label), CellKind::Text},
+                                          {row.initialMassText, CellKind::Mass},
+                                          {row.rateText, CellKind::Rate},
+                                          {row.recycledMassText, CellKind::Mass}}));
+    }
+    const std::size_t totals = 1 + recovered.rows.size();
+    EXPECT_EQ(table[totals], (TableRow{{"Based on whole battery pack:", CellKind::Text}}));
+    EXPECT_EQ(table[totals + 3], (TableRow{{"Total recovery rate:", CellKind::Text}, {"44.2%", CellKind::Rate}}));
+    EXPECT_EQ(table[totals + 4], (TableRow{{"Acc. to regulation 2012/493/EC:", CellKind::Text}}));
+    EXPECT_EQ(table[totals + 6],
+              (TableRow{{"Recycled Total weight:", CellKind::Text}, {"101131.023", CellKind::Mass}}));
+    EXPECT_EQ(table[totals + 7], (TableRow{{"Total recovery rate:", CellKind::Text}, {"58%", CellKind::Rate}}));
+}
+
+TEST(FlowTable, OneRowPerShownBox)
+{
+    const CalculationState state = routeSeven(lgZoe(), 1);
+    const int element = 13;
+    const MaterialFlow flow = materialFlow(state, element);
+    const FigureTable rows = flowRows(flow);
+    ASSERT_EQ(rows.size(), flowQuantityCount);
+    EXPECT_EQ(rows[0], (TableRow{{"Vantrel battery pack", CellKind::Text},
+                                 {"input", CellKind::Text},
+                                 {flow[FlowQuantity::Input]->text, CellKind::Mass}}));
+    EXPECT_EQ(rows[2], (TableRow{{"dismantling", CellKind::Text},
+                                 {"recycled", CellKind::Text},
+                                 {flow[FlowQuantity::DismantlingRecycled]->text, CellKind::Mass},
+                                 {flow[FlowQuantity::DismantlingRecycled]->percentText, CellKind::Rate}}));
+
+    const FigureTable table = flowTable(elementLabel(element), flow);
+    ASSERT_EQ(table.size(), rows.size() + 2);
+    EXPECT_EQ(table[0], (TableRow{{"Al (module/pack)", CellKind::Text}}));
+    EXPECT_EQ(table[1].size(), 4U);
+    EXPECT_EQ(table.back(), rows.back());
+}
+
+TEST(FlowTable, LeavesOutTheStepsTheDiagramHides)
+{
+    CalculationState state = routeSeven(lgZoe(), 0);
+    state.hydrononmetal = false;
+    // Input, thermal 2, mechanical 3, pyrometallurgy 2, metal hydrometallurgy 3.
+    const FigureTable rows = flowRows(materialFlow(state, 5));
+    ASSERT_EQ(rows.size(), 11U);
+    for (const TableRow& row : rows) {
+        EXPECT_NE(row[0].text, "dismantling");
+        EXPECT_NE(row[0].text, "Hydrometallurgy (mineral)");
+    }
+}
+
+}  // namespace
+}  // namespace vantrelrec
