@@ -3,6 +3,7 @@
 #include "model/state.h"
 #include "ui/arrows.h"
 #include "ui/controls.h"
+#include "ui/readability.h"
 #include "ui/scaling.h"
 #include "ui/texts.h"
 
@@ -138,10 +139,7 @@ QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& title, co
 {
     auto* group = new QGroupBox(title, parent);
     group->setObjectName(utf8(name));
-    QPalette palette;
-    palette.setColor(QPalette::Window, background);
-    group->setPalette(palette);
-    group->setAutoFillBackground(true);
+    setFixedBackground(group, background);
     return group;
 }
 

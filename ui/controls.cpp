@@ -1,6 +1,8 @@
 #include "ui/controls.h"
 
+#include "ui/readability.h"
 #include "ui/scaling.h"
+#include "ui/screenfit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +38,7 @@ void showModal(QWidget* window)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
+    fitToScreen(window);
     window->show();
 }
 
@@ -45,6 +48,7 @@ QLineEdit* makeOutputField(QWidget* parent, const char* name)
     field->setObjectName(QString::fromLatin1(name));
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setEnabled(false);
+    keepFiguresReadable(field);
     return field;
 }
 

@@ -22,10 +22,11 @@ QWidget* makePanel(QWidget* parent, const char* name, const LayoutScale& scale, 
                    int designWidth, int designHeight);
 
 // Shows a freshly built window over its opener: it blocks every other window
-// of the tool until it goes, and is deleted then.
+// of the tool until it goes, and is deleted then. It opens on its screen.
 void showModal(QWidget* window);
 
-// An output field: greyed, never focused or edited, its number at the right.
+// An output field: greyed, never focused or edited, its number at the right
+// and readable.
 // The caller places it.
 QLineEdit* makeOutputField(QWidget* parent, const char* name);
 
