@@ -21,6 +21,8 @@ public:
     {
         setObjectName(QStringLiteral("screenFitArea"));
         setFrameShape(QFrame::NoFrame);
+        // The tab chain stays the window's own.
+        setFocusPolicy(Qt::NoFocus);
         setWidgetResizable(true);
         connect(qApp, &QApplication::focusChanged, this, &FocusFollowingArea::showFocused);
     }
