@@ -1,4 +1,5 @@
 #include "ui/mainui.h"
+#include "ui/screenfit.h"
 #include "ui/startup.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     vantrelrec::prepareApplication();
     vantrelrec::mainui menu;
+    vantrelrec::fitToScreen(&menu);
     menu.show();
     application.exec();
     return 0;

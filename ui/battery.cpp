@@ -3,6 +3,7 @@
 #include "model/state.h"
 #include "ui/arrows.h"
 #include "ui/controls.h"
+#include "ui/readability.h"
 #include "ui/scaling.h"
 #include "ui/texts.h"
 
@@ -130,10 +131,7 @@ QLabel* makePaddedLabel(QWidget* parent, const char* name, const QString& text, 
 QGroupBox* dressGroup(QGroupBox* group, const char* name, const QColor& background)
 {
     group->setObjectName(utf8(name));
-    QPalette palette;
-    palette.setColor(QPalette::Window, background);
-    group->setPalette(palette);
-    group->setAutoFillBackground(true);
+    setFixedBackground(group, background);
     return group;
 }
 

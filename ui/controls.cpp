@@ -1,6 +1,8 @@
 #include "ui/controls.h"
 
+#include "ui/readability.h"
 #include "ui/scaling.h"
+#include "ui/screenfit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -81,6 +83,7 @@ void showModal(QWidget* window)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
+    fitToScreen(window);
     window->show();
 }
 
@@ -91,6 +94,7 @@ QLineEdit* makeOutputField(QWidget* parent, const char* name, const LayoutScale&
     placeControl(field, name, scale, designX, designY, designWidth, designHeight);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setEnabled(false);
+    keepFiguresReadable(field);
     return field;
 }
 

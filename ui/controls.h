@@ -40,11 +40,11 @@ Button* makeButton(QWidget* parent, const char* name, const QString& text, const
                    int designY, int designWidth, int designHeight);
 
 // Shows a freshly built window over its opener: it blocks every other window
-// of the tool until it goes, and is deleted then.
+// of the tool until it goes, and is deleted then. It opens on its screen.
 void showModal(QWidget* window);
 
 // An output field at its design rectangle: greyed, never focused or edited,
-// its number at the right.
+// its number at the right and readable.
 QLineEdit* makeOutputField(QWidget* parent, const char* name, const LayoutScale& scale, int designX, int designY,
                            int designWidth, int designHeight);
 

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -32,6 +34,26 @@ PictureBox* makeScreenshot(QWidget* page, int number, const LayoutScale& scale)
                           scale.size(box.width(), box.height()));
 }
 
+// The height that the text of `box` takes when wrapped to the box's width:
+// the design's height leaves the last line's descenders out.
+// Each paragraph is broken into lines the way the box breaks them.
+int wrappedHeight(const QPlainTextEdit* box)
+{
+    double height = 0.0;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        QTextLayout lines(block.text(), box->font());
+        lines.setTextOption(box->document()->defaultTextOption());
+        lines.beginLayout();
+        for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(box->width());
+            height += line.height();
+        }
+        lines.endLayout();
+    }
+    return static_cast<int>(std::ceil(height));
+}
+
 // An explanation on the page: plain text on the window's face, in the
 // default font, wrapped to the box.
 QPlainTextEdit* makeText(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale,
@@ -51,6 +73,7 @@ QPlainTextEdit* makeText(QWidget* parent, const char* name, const QString& text,
     box->setPalette(palette);
     box->setPlainText(withLineFeeds(text));
     box->resize(scale.size(design.width(), design.height()));
+    box->resize(box->width(), std::max(box->height(), wrappedHeight(box)));
     return box;
 }
 

@@ -7,6 +7,7 @@
 #include "ui/process.h"
 #include "ui/result.h"
 #include "ui/scaling.h"
+#include "ui/screenfit.h"
 #include "ui/texts.h"
 
 #include <QCloseEvent>
@@ -69,6 +70,7 @@ void mainui::button3_Click()
 {
     auto* window = new result(this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    fitToScreen(window);
     window->show();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 #include "ui/grids.h"
 #include "ui/tablecopy.h"
+#include "ui/readability.h"
 #include "ui/texts.h"
 
 #include <QAction>
@@ -213,14 +214,11 @@ materflow::materflow(QWidget* parent) : QDialog(parent), scale(LayoutScale::appl
     label1->setGeometry(QRect(scale.point(3, 55), label1->sizeHint().expandedTo(QSize(scale.x(117), 0))));
     outputs[quantityIndex(FlowQuantity::Input)].box = textBoxinput;
 
-    QPalette stepPalette;
-    stepPalette.setColor(QPalette::Window, QColor(192, 255, 192));
     for (const StepLayout& layout : stepLayouts) {
         QWidget* panel = makeDiagramPanel(panel1, layout.name, scale, 0, 0, panelWidths[panelIndex(layout.panel)],
                                           stepPanelHeight);
         QLabel* label = makeFramedStepLabel(panel, layout.labelName, QString::fromLatin1(layout.labelText), false);
-        label->setPalette(stepPalette);
-        label->setAutoFillBackground(true);
+        setFixedBackground(label, QColor(192, 255, 192));
         // At least the design size, so the arrows end on its edges at any
         // font; larger when the text needs it.
         label->setGeometry(QRect(scale.point(layout.labelX, layout.labelY),
@@ -256,7 +254,10 @@ void materflow::setelement()
     state.iRow = 0;
     for (int element : listedElements(state)) {
         state.selele[static_cast<std::size_t>(state.iRow)] = element;
-        appendGridRow(dataGridView1, {toQString(elementLabel(element))});
+        const QString label = toQString(elementLabel(element));
+        appendGridRow(dataGridView1, {label});
+        // The column is narrower than the module and pack labels.
+        dataGridView1->item(state.iRow, 0)->setToolTip(label);
         ++state.iRow;
     }
 }

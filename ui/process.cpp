@@ -10,6 +10,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -18,6 +19,39 @@
 namespace vantrelrec {
 
 namespace {
+
+// A link drawn in the palette's link colour while it can be clicked and
+// greyed like every other control while it cannot; rich text takes the link
+// colour when it is set, so the text is set again on each change.
+class LinkLabel : public QLabel {
+public:
+    LinkLabel(const QString& anchor, const QString& text, QWidget* parent)
+        : QLabel(parent), anchor_(anchor), text_(text)
+    {
+        setTextFormat(Qt::RichText);
+        showLink();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange) {
+            showLink();
+        }
+    }
+
+private:
+    void showLink()
+    {
+        const QColor colour = isEnabled() ? palette().color(QPalette::Active, QPalette::Link)
+                                          : palette().color(QPalette::Disabled, QPalette::WindowText);
+        setText(QStringLiteral("<a href=\"%1\" style=\"color: %2\">%3</a>").arg(anchor_, colour.name(), text_));
+    }
+
+    const QString anchor_;
+    const QString text_;
+};
 
 // A question's panel, open or closed as the window starts.
 QWidget* makeQuestionPanel(QWidget* parent, const char* name, const LayoutScale& scale, int designX, int designY,
@@ -56,6 +90,12 @@ process::process(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
     setObjectName(QStringLiteral("process"));
     setWindowTitle(QStringLiteral("Recycling process selection"));
     resize(scale.size(1177, 425));
+
+    diagram = new QWidget(this);
+    diagram->setObjectName(QStringLiteral("diagram"));
+    diagram->setAttribute(Qt::WA_TransparentForMouseEvents);
+    diagram->setGeometry(QRect(QPoint(), size()));
+    diagram->installEventFilter(this);
 
     // The title and the step names share the step heading font.
     const QFont headings = stepLabelFont(true);
@@ -98,9 +138,8 @@ process::process(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
     // answer; the explanation link tells the user why.
     Pno->setEnabled(false);
     makePair(this, Pyes, Pno);
-    linkLabel1 = new QLabel(QStringLiteral("<a href=\"#explanation\">Explanation</a>"), panelPyro);
+    linkLabel1 = new LinkLabel(QStringLiteral("#explanation"), QStringLiteral("Explanation"), panelPyro);
     linkLabel1->setObjectName(QStringLiteral("linkLabel1"));
-    linkLabel1->setTextFormat(Qt::RichText);
     linkLabel1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     linkLabel1->adjustSize();
     scale.move(linkLabel1, 36, 28);
@@ -226,11 +265,17 @@ DiagramAnswers process::diagramAnswers() const
     return {answer(Dyes, Dno), answer(Tyes, Tno), answer(Myes, Mno), Pyes->isChecked(), Checkboxslag->isChecked()};
 }
 
-void process::paintEvent(QPaintEvent*) { process_Paint(); }
+bool process::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == diagram && event->type() == QEvent::Paint) {
+        process_Paint();
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void process::process_Paint()
 {
-    QPainter painter(this);
+    QPainter painter(diagram);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(scale.transform());
     for (const DiagramLine& line : diagramLines(diagramAnswers())) {

@@ -24,7 +24,7 @@ public:
     explicit process(QWidget* parent = nullptr);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void Dyes_CheckedChanged();
@@ -53,6 +53,9 @@ private:
     ProcessAnswers answers() const;
     DiagramAnswers diagramAnswers() const;
 
+    // The diagram's own surface beneath the controls, so that it moves with
+    // them when the window scrolls.
+    QWidget* diagram;
     QWidget* panelDismantle;
     QRadioButton* Dyes;
     QRadioButton* Dno;

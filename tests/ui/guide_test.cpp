@@ -1,12 +1,14 @@
 #include "ui/guide.h"
 #include "ui/scaling.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTextBlock>
 #include <QWheelEvent>
 
 using namespace vantrelrec;
@@ -51,6 +53,16 @@ const QString text5 = QStringLiteral(
     "Additionally, the software is able to show detailed material flow according to selected recycling process "
     "of different materials.");
 
+// Every line of the box shows in full, its descenders too.
+bool showsWholeText(const QPlainTextEdit* box)
+{
+    double height = 0.0;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        height += box->document()->documentLayout()->blockBoundingRect(block).height();
+    }
+    return height <= box->viewport()->height();
+}
+
 QScrollBar* scrollBar(const guide& window) { return window.findChild<QScrollBar*>(QStringLiteral("vScrollBar1")); }
 
 // Where the page's controls stand, in design pixels above their resting
@@ -65,8 +77,12 @@ int pageOffset(const guide& window)
         }
         for (const PageControl& control : pageControls) {
             const QWidget* widget = window.findChild<QWidget*>(QString::fromLatin1(control.name));
-            if (widget->geometry() != scale.rect(control.base.x(), control.base.y() - offset,
-                                                 control.base.width(), control.base.height())) {
+            const QRect design = scale.rect(control.base.x(), control.base.y() - offset, control.base.width(),
+                                            control.base.height());
+            // A text box grows down to its last line.
+            const bool grows = qobject_cast<const QPlainTextEdit*>(widget) != nullptr;
+            if (widget->pos() != design.topLeft() || widget->width() != design.width()
+                || (grows ? widget->height() < design.height() : widget->height() != design.height())) {
                 return -1;
             }
         }
@@ -109,6 +125,7 @@ private slots:
     void texts_data();
     void texts();
     void textBoxesReadAsPlainText();
+    void textBoxesShowTheirWholeTextAtALargerFont();
     void picturesFitTheirBoxes_data();
     void picturesFitTheirBoxes();
     void offsets_data();
@@ -223,13 +240,27 @@ void GuideTest::textBoxesReadAsPlainText()
         QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(box->palette().color(QPalette::Base), window.palette().color(QPalette::Window));
         QCOMPARE(box->font(), window.font());
-        // Every line of the text shows down to its baseline; only the
-        // descenders of the last line may touch the box's edge.
-        const int lines = box->document()->lineCount();
-        const QFontMetrics metrics = box->fontMetrics();
-        QVERIFY2((lines - 1) * metrics.height() + metrics.ascent() <= box->viewport()->height(),
-                 qPrintable(box->objectName()));
+        QVERIFY2(showsWholeText(box), qPrintable(box->objectName()));
     }
+}
+
+void GuideTest::textBoxesShowTheirWholeTextAtALargerFont()
+{
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(QFont(desktopFont.family(), 13.5));
+    {
+        guide window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int number = 1; number <= 5; ++number) {
+            auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("textBox%1").arg(number));
+            auto* picture = window.findChild<QWidget*>(QStringLiteral("pictureBox%1").arg(number));
+            QVERIFY2(showsWholeText(box), qPrintable(box->objectName()));
+            // The picture under the text stays uncovered.
+            QVERIFY2(box->geometry().bottom() < picture->geometry().top(), qPrintable(box->objectName()));
+        }
+    }
+    QApplication::setFont(desktopFont);
 }
 
 void GuideTest::picturesFitTheirBoxes_data()

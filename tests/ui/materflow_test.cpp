@@ -608,6 +608,9 @@ void MaterialFlowTest::thirteenRows()
     QStringList labels;
     for (int row = 0; row < grid->rowCount(); ++row) {
         labels.append(grid->item(row, 0)->text());
+        // The narrow column cuts the module and pack labels; the whole label
+        // is the row's tooltip.
+        QCOMPARE(grid->item(row, 0)->toolTip(), grid->item(row, 0)->text());
     }
     QCOMPARE(labels, QStringList({"steel housing", "Cu foil", "Al foil", "Li", "Co", "Ni", "Mn", "Al (NCA)", "C", "Si",
                                   "Al (module/pack)", "Steel (module/pack)", "Cu (module/pack)"}));

@@ -1,0 +1,119 @@
+#include "ui/readability.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrelrec {
+
+namespace {
+
+double linearChannel(double channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double relativeLuminance(const QColor& colour)
+{
+    return 0.2126 * linearChannel(colour.redF()) + 0.7152 * linearChannel(colour.greenF())
+           + 0.0722 * linearChannel(colour.blueF());
+}
+
+QColor mixed(const QColor& from, const QColor& to, double share)
+{
+    const auto channel = [share](int a, int b) { return qRound(a + (b - a) * share); };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue()));
+}
+
+// Sets the greyed text of every output field it watches, again whenever the
+// field's palette changes, from what the field would inherit.
+class FigureContrast : public QObject {
+public:
+    using QObject::QObject;
+
+    static FigureContrast& instance()
+    {
+        static auto* contrast = new FigureContrast(QCoreApplication::instance());
+        return *contrast;
+    }
+
+    void apply(QLineEdit* field) const
+    {
+        const QWidget* parent = field->parentWidget();
+        const QPalette inherited = parent ? parent->palette() : field->palette();
+        const QColor background = field->palette().color(QPalette::Disabled, QPalette::Base);
+        const QColor text = figureTextOn(background, inherited.color(QPalette::Disabled, QPalette::Text),
+                                         inherited.color(QPalette::Active, QPalette::Text));
+        if (field->palette().color(QPalette::Disabled, QPalette::Text) == text) {
+            return;
+        }
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text, text);
+        field->setPalette(palette);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange) {
+            apply(static_cast<QLineEdit*>(watched));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+double contrastRatio(const QColor& first, const QColor& second)
+{
+    const double a = relativeLuminance(first);
+    const double b = relativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor fixedTextOn(const QColor& background)
+{
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
+}
+
+QColor figureTextOn(const QColor& background, const QColor& greyed, const QColor& normal)
+{
+    if (contrastRatio(greyed, background) >= readableContrast) {
+        return greyed;
+    }
+    if (contrastRatio(normal, background) < readableContrast) {
+        return fixedTextOn(background);
+    }
+    // The lightest grey on the way from the greyed text to the normal one
+    // that still reads; the normal text itself always does.
+    double tooGrey = 0.0;
+    double readable = 1.0;
+    for (int step = 0; step < 16; ++step) {
+        const double middle = (tooGrey + readable) / 2.0;
+        (contrastRatio(mixed(greyed, normal, middle), background) >= readableContrast ? readable : tooGrey) = middle;
+    }
+    return mixed(greyed, normal, readable);
+}
+
+void keepFiguresReadable(QLineEdit* field)
+{
+    FigureContrast& contrast = FigureContrast::instance();
+    contrast.apply(field);
+    field->installEventFilter(&contrast);
+}
+
+void setFixedBackground(QWidget* widget, const QColor& background)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, fixedTextOn(background));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace vantrelrec

@@ -1,0 +1,128 @@
+#include "ui/screenfit.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace vantrelrec {
+
+namespace {
+
+// Scrolls to whichever of its controls takes the focus, by Tab, shortcut or
+// click alike.
+class FocusFollowingArea : public QScrollArea {
+public:
+    explicit FocusFollowingArea(QWidget* parent) : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("screenFitArea"));
+        setFrameShape(QFrame::NoFrame);
+        // The tab chain stays the window's own.
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(true);
+        connect(qApp, &QApplication::focusChanged, this, &FocusFollowingArea::showFocused);
+    }
+
+private:
+    void showFocused(QWidget*, QWidget* focused)
+    {
+        if (focused && widget() && widget()->isAncestorOf(focused)) {
+            ensureWidgetVisible(focused);
+        }
+    }
+};
+
+// The window the new window opens over, if it is on screen.
+QWidget* shownOpener(const QWidget* window)
+{
+    QWidget* parent = window->parentWidget();
+    QWidget* opener = parent ? parent->window() : nullptr;
+    return opener && opener->isVisible() ? opener : nullptr;
+}
+
+// The window manager's frame, as it stands around the opener.
+QMargins frameMargins(const QWidget* opener)
+{
+    if (!opener) {
+        return {};
+    }
+    const QRect frame = opener->frameGeometry();
+    const QRect inner = opener->geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+// The window's size with the scroll bars that showing `content` in `room`
+// takes.
+QSize scrolledSize(QSize content, QSize room, int scrollBar)
+{
+    bool across = false;
+    bool down = false;
+    // Each bar takes room from the other direction, so a second pass settles
+    // whether that brings in the other bar.
+    for (int pass = 0; pass < 2; ++pass) {
+        across = content.width() + (down ? scrollBar : 0) > room.width();
+        down = content.height() + (across ? scrollBar : 0) > room.height();
+    }
+    return QSize(content.width() + (down ? scrollBar : 0), content.height() + (across ? scrollBar : 0))
+        .boundedTo(room);
+}
+
+// Moves every control of `window`, with its layout if it has one, onto a
+// page of the design size.
+QWidget* moveContentToPage(QWidget* window)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("screenFitPage"));
+    page->setMinimumSize(window->size());
+    if (QLayout* layout = window->layout()) {
+        page->setLayout(layout);
+    }
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow()) {
+            const QRect place = child->geometry();
+            child->setParent(page);
+            child->setGeometry(place);
+        }
+    }
+    return page;
+}
+
+}  // namespace
+
+void fitToScreen(QWidget* window)
+{
+    QWidget* opener = shownOpener(window);
+    const QScreen* screen = opener ? opener->screen() : window->screen();
+    const QMargins frame = frameMargins(opener);
+    const QRect available = screen->availableGeometry().marginsRemoved(frame);
+    const QSize content = window->size();
+    if (content.width() <= available.width() && content.height() <= available.height()) {
+        return;
+    }
+
+    QWidget* page = moveContentToPage(window);
+    auto* area = new FocusFollowingArea(window);
+    area->setWidget(page);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area);
+
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSize size = scrolledSize(content, available.size(), window->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    window->resize(size);
+
+    // Centred over the opener, or on the screen, and never past its edges.
+    const QPoint centre = opener ? opener->geometry().center() : available.center();
+    const QPoint corner = centre - QPoint(size.width() / 2, size.height() / 2);
+    const int x = std::clamp(corner.x(), available.left(), available.left() + available.width() - size.width());
+    const int y = std::clamp(corner.y(), available.top(), available.top() + available.height() - size.height());
+    window->move(x - frame.left(), y - frame.top());
+}
+
+}  // namespace vantrelrec
