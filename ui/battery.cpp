@@ -1,8 +1,10 @@
 #include "ui/battery.h"
 
 #include "model/state.h"
+#include "ui/accessibility.h"
 #include "ui/arrows.h"
 #include "ui/controls.h"
+#include "ui/keyboard.h"
 #include "ui/scaling.h"
 #include "ui/texts.h"
 
@@ -108,6 +110,13 @@ QString utf8(const char* text) { return QString::fromUtf8(text); }
 // A row caption: its name, the run of blanks the field covers, and the unit.
 QString rowCaption(const QString& name, int blanks) { return name + QString(blanks, u' ') + u'g'; }
 
+// The spoken name of a module or pack field: its block and its caption
+// without the equals sign, then the unit.
+QString blockFieldName(const QString& block, const char* captionText)
+{
+    return block + QStringLiteral(": ") + utf8(captionText).remove(u'=').trimmed() + QStringLiteral(", g");
+}
+
 // Sizes `label` to its text and sets it so that it ends at `designRight`,
 // whatever the width of the font's blanks.
 void placeCaption(QLabel* label, const LayoutScale& scale, int designRight, int designY)
@@ -142,6 +151,8 @@ QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& title, co
     palette.setColor(QPalette::Window, background);
     group->setPalette(palette);
     group->setAutoFillBackground(true);
+    // Else screen readers name a group inside another after the outer one.
+    group->setAccessibleName(title);
     return group;
 }
 
@@ -212,6 +223,8 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
                                   scale.rect(row.fieldX, row.captionY - 4, row.fieldWidth, fieldHeight));
         percentageLabels[i] = makePaddedLabel(groupBoxBattery, row.percentage, QStringLiteral("0%"), scale);
         scale.move(percentageLabels[i], percentageX, row.captionY);
+        cellFields[i]->setAccessibleName(utf8(row.captionText) + QStringLiteral(", g"));
+        nameFigure(percentageLabels[i], utf8(row.captionText) + QStringLiteral(", share of the cell weight: %1"));
     }
     scale.move(makePaddedLabel(groupBoxBattery, "label16", QStringLiteral("Housing"), scale), 186, 35);
     scale.move(makePaddedLabel(groupBoxBattery, "label6", QStringLiteral("Anode"), scale), 194, 102);
@@ -224,6 +237,7 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
         placeCaption(caption, scale, moduleCaptionRight, row.captionY);
         moduleFields[i] = makeField(groupBoxModule, row.field,
                                     scale.rect(moduleFieldX, row.captionY - 4, blockFieldWidth, fieldHeight));
+        moduleFields[i]->setAccessibleName(blockFieldName(QStringLiteral("Module"), row.captionText));
     }
 
     for (std::size_t i = 0; i < blockFieldCount; ++i) {
@@ -237,11 +251,18 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
         }
         packFields[i] = makeField(groupBoxPack, row.field,
                                   scale.rect(packFieldX, row.captionY - 4, blockFieldWidth, fieldHeight));
+        // The module count caption changes with the configuration.
+        packFields[i]->setAccessibleName(
+            blockFieldName(QStringLiteral("Pack"), row.captionText ? row.captionText : "all modules"));
     }
 
     button1 = new QPushButton(QStringLiteral("Ok"), groupBoxPack);
     button1->setObjectName(QStringLiteral("button1"));
     scale.place(button1, 741, 593, 75, 23);
+    panel1->setAccessibleName(QStringLiteral("Pack configuration"));
+    button1->setAccessibleDescription(
+        QStringLiteral("Confirms this cell and pack configuration as the pack inventory"));
+    addCloseKeys(this, EscapeCloses::No);
 
     groupBoxBattery->installEventFilter(this);
 

@@ -40,6 +40,8 @@ private:
     void indexchange(const MaterialFlow& flow);
     // Fills the percentage labels of the shown steps.
     void addlabel(const MaterialFlow& flow);
+    // Tells screen readers the flow of `element` that the diagram shows.
+    void describeFlow(int element, const MaterialFlow& flow);
 
     // Each draws its panel's arrows in design coordinates.
     void panel1_Paint(QPainter& painter);

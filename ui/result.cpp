@@ -2,8 +2,10 @@
 
 #include "model/recovery.h"
 #include "model/state.h"
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/grids.h"
+#include "ui/keyboard.h"
 #include "ui/materflow.h"
 #include "ui/scaling.h"
 #include "ui/texts.h"
@@ -48,6 +50,23 @@ QLineEdit* makeOutputBox(QWidget* parent, const char* name, const LayoutScale& s
     return box;
 }
 
+// A totals field is named by its basis and its caption, with the unit.
+void nameTotal(QLineEdit* box, const QString& basis, const QLabel* caption)
+{
+    QString quantity = caption->text().toLower();
+    quantity.chop(1);  // the colon
+    box->setAccessibleName(basis + QStringLiteral(": ") + quantity + QStringLiteral(", g"));
+}
+
+// The two totals of a basis and its rate.
+void nameBasis(const QString& basis, QLineEdit* initial, const QLabel* initialCaption, QLineEdit* recycled,
+               const QLabel* recycledCaption, QLabel* rate)
+{
+    nameTotal(initial, basis, initialCaption);
+    nameTotal(recycled, basis, recycledCaption);
+    nameFigure(rate, basis + QStringLiteral(": %1 of the initial total weight"));
+}
+
 }  // namespace
 
 result::result(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -84,6 +103,13 @@ result::result(QWidget* parent) : QWidget(parent, Qt::Window)
     btn_materflow = new QPushButton(QStringLiteral("Material flow"), this);
     btn_materflow->setObjectName(QStringLiteral("btn_materflow"));
     scale.place(btn_materflow, 272, 473, 101, 41);
+
+    dataGridView1->setAccessibleName(QStringLiteral("Recycling results by element"));
+    nameBasis(QStringLiteral("Whole pack"), textBoxIniweight, label17, textBoxRecweight, label25, labelRE);
+    nameBasis(QStringLiteral("Regulation 2012/493/EC"), textBoxIniweightEC, label4, textBoxrecycledEC, label2,
+              labelREEC);
+    btn_materflow->setAccessibleDescription(QStringLiteral("Shows how each element flows through the route"));
+    addCloseKeys(this, EscapeCloses::Yes);
 
     connect(btn_materflow, &QPushButton::clicked, this, &result::btn_materflow_Click);
     connect(copyToolStripMenuItem, &QAction::triggered, this, &result::copyToolStripMenuItem_Click);
