@@ -1,6 +1,7 @@
 #include "ui/about.h"
 
 #include "ui/controls.h"
+#include "ui/keyboard.h"
 #include "ui/pictures.h"
 #include "ui/scaling.h"
 
@@ -30,6 +31,10 @@ About::About(QWidget* parent) : QDialog(parent)
                                       "For technical and commercial questions, please contact "
                                       "info@vantrel-recycling.example"),
                        scale, 49, 189);
+    pictureBox1->setAccessibleName(QStringLiteral("Flag of the funder"));
+    pictureBox2->setAccessibleName(QStringLiteral("Logo of Vantrel Recycling Lab"));
+
+    addCloseKeys(this, EscapeCloses::Yes);
 }
 
 }  // namespace vantrelrec

@@ -1,9 +1,11 @@
 #include "ui/battery.h"
 
 #include "model/state.h"
+#include "ui/accessibility.h"
 #include "ui/arrows.h"
 #include "ui/controls.h"
 #include "ui/readability.h"
+#include "ui/keyboard.h"
 #include "ui/scaling.h"
 #include "ui/texts.h"
 
@@ -108,6 +110,13 @@ QString utf8(const char* text) { return QString::fromUtf8(text); }
 // A row caption: its name, the run of blanks the field covers, and the unit.
 QString rowCaption(const QString& name, int blanks) { return name + QString(blanks, u' ') + u'g'; }
 
+// The spoken name of a module or pack field: its block and its caption
+// without the equals sign, then the unit.
+QString blockFieldName(const QString& block, const char* captionText)
+{
+    return block + QStringLiteral(": ") + utf8(captionText).remove(u'=').trimmed() + QStringLiteral(", g");
+}
+
 // Sizes `label` to its text and sets it so that it ends at `designRight`,
 // whatever the width of the font's blanks.
 void placeCaption(QLabel* label, const LayoutScale& scale, int designRight, int designY)
@@ -132,6 +141,8 @@ QGroupBox* dressGroup(QGroupBox* group, const char* name, const QColor& backgrou
 {
     group->setObjectName(utf8(name));
     setFixedBackground(group, background);
+    // Else screen readers name a group inside another after the outer one.
+    group->setAccessibleName(group->title());
     return group;
 }
 
@@ -198,6 +209,8 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
                                         fieldHeight);
         percentageLabels[i] = makePaddedLabel(groupBoxBattery, row.percentage, QStringLiteral("0%"), scale);
         scale.move(percentageLabels[i], percentageX, row.captionY);
+        cellFields[i]->setAccessibleName(utf8(row.captionText) + QStringLiteral(", g"));
+        nameFigure(percentageLabels[i], utf8(row.captionText) + QStringLiteral(", share of the cell weight: %1"));
     }
     scale.move(makePaddedLabel(groupBoxBattery, "label16", QStringLiteral("Housing"), scale), 186, 35);
     scale.move(makePaddedLabel(groupBoxBattery, "label6", QStringLiteral("Anode"), scale), 194, 102);
@@ -210,6 +223,7 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
         placeCaption(caption, scale, moduleCaptionRight, row.captionY);
         moduleFields[i] = makeOutputField(groupBoxModule, row.field, scale, moduleFieldX, row.captionY - 4,
                                           blockFieldWidth, fieldHeight);
+        moduleFields[i]->setAccessibleName(blockFieldName(QStringLiteral("Module"), row.captionText));
     }
 
     for (std::size_t i = 0; i < blockFieldCount; ++i) {
@@ -223,9 +237,16 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
         }
         packFields[i] = makeOutputField(groupBoxPack, row.field, scale, packFieldX, row.captionY - 4, blockFieldWidth,
                                         fieldHeight);
+        // The module count caption changes with the configuration.
+        packFields[i]->setAccessibleName(
+            blockFieldName(QStringLiteral("Pack"), row.captionText ? row.captionText : "all modules"));
     }
 
     button1 = makeButton<QPushButton>(groupBoxPack, "button1", QStringLiteral("Ok"), scale, 741, 593, 75, 23);
+    panel1->setAccessibleName(QStringLiteral("Pack configuration"));
+    button1->setAccessibleDescription(
+        QStringLiteral("Confirms this cell and pack configuration as the pack inventory"));
+    addCloseKeys(this, EscapeCloses::No);
 
     // The first cell and pack are chosen before the handlers listen, so that
     // building the window computes the blocks once.

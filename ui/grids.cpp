@@ -59,6 +59,8 @@ QTableWidget* makeElementGrid(QWidget* parent, const char* name, QRect design, s
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setSortingEnabled(false);
+    // The arrow keys move the row; Tab goes on to the window's next control.
+    grid->setTabKeyNavigation(false);
     grid->horizontalHeader()->setSectionsClickable(false);
     grid->verticalHeader()->setFixedWidth(scale.x(rowHeaderWidth));
     grid->verticalHeader()->setDefaultSectionSize(scale.y(rowHeight));

@@ -1,5 +1,6 @@
 #include "ui/guide.h"
 
+#include "ui/keyboard.h"
 #include "ui/pictures.h"
 #include "ui/scaling.h"
 #include "ui/texts.h"
@@ -25,13 +26,41 @@ namespace {
 constexpr double lastValue = 91.0;
 constexpr double pageOverhang = 1200.0;
 
+// What each text of the page explains and what its screenshot shows, for
+// readers who cannot see the pictures; by number, from 1.
+struct Section {
+    const char* topic;
+    const char* window;
+    const char* shows;
+};
+
+constexpr std::array<Section, 5> sections = {{
+    {"Introduction", "main menu", "The column of buttons, the welcome text and the logo."},
+    {"Battery selection", "battery selection window",
+     "The first cell and the first vehicle configuration chosen: the cell list, the cell materials with their "
+     "weight percentages, the module and pack materials and the Ok button."},
+    {"Process selection", "process selection window",
+     "The route diagram from the battery pack through dismantling, thermal treatment, mechanical treatment and "
+     "pyrometallurgy to the two hydrometallurgy outlets, with the yes and no answers of each step."},
+    {"Results", "results window",
+     "The element grid with initial weight, recovery rate and recycled weight, the totals on both bases and the "
+     "Material flow button."},
+    {"Material flow", "material flow window",
+     "The element list and the flow diagram with its green, blue and red arrows and their legend."},
+}};
+
+const Section& section(int number) { return sections.at(static_cast<std::size_t>(number - 1)); }
+
 // Screenshot `number` in its box; the names follow the numbers.
 PictureBox* makeScreenshot(QWidget* page, int number, const LayoutScale& scale)
 {
     const QSize box = guidePictureBox(number);
     const QByteArray name = "pictureBox" + QByteArray::number(number);
-    return new PictureBox(page, name.constData(), QStringLiteral(":/guide%1.png").arg(number),
-                          scale.size(box.width(), box.height()));
+    auto* screenshot = new PictureBox(page, name.constData(), QStringLiteral(":/guide%1.png").arg(number),
+                                      scale.size(box.width(), box.height()));
+    screenshot->setAccessibleName(QStringLiteral("Screenshot of the ") + QString::fromLatin1(section(number).window));
+    screenshot->setAccessibleDescription(QString::fromLatin1(section(number).shows));
+    return screenshot;
 }
 
 // The height that the text of `box` takes when wrapped to the box's width:
@@ -149,6 +178,13 @@ guide::guide(QWidget* parent) : QDialog(parent), scale(LayoutScale::application(
     putOnPage(textBox5, 57, 1445);
     pictureBox5 = makeScreenshot(panel1, 5, scale);
     putOnPage(pictureBox5, 57, 1485);
+
+    int number = 1;
+    for (QPlainTextEdit* text : {textBox1, textBox2, textBox3, textBox4, textBox5}) {
+        text->setAccessibleName(QString::fromLatin1(section(number++).topic));
+    }
+    vScrollBar1->setAccessibleName(QStringLiteral("Page position"));
+    addCloseKeys(this, EscapeCloses::Yes);
 
     connect(vScrollBar1, &QScrollBar::valueChanged, this, &guide::vScrollBar1_ValueChanged);
 }

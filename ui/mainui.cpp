@@ -4,6 +4,7 @@
 #include "ui/battery.h"
 #include "ui/controls.h"
 #include "ui/guide.h"
+#include "ui/keyboard.h"
 #include "ui/process.h"
 #include "ui/result.h"
 #include "ui/scaling.h"
@@ -47,6 +48,8 @@ mainui::mainui(QWidget* parent) : QWidget(parent)
     const QPixmap logo(QStringLiteral(":/logo.png"));
     pictureBox1->setPixmap(logo);
     pictureBox1->setGeometry(QRect(scale.point(39, 255), logo.size()));
+    textBox1->setAccessibleName(QStringLiteral("Welcome text"));
+    pictureBox1->setAccessibleName(QStringLiteral("Vantrel logo"));
 
     setTabOrder(button1, button2);
     setTabOrder(button2, button3);
@@ -60,6 +63,10 @@ mainui::mainui(QWidget* parent) : QWidget(parent)
     connect(button3, &QPushButton::clicked, this, &mainui::button3_Click);
     connect(button4, &QPushButton::clicked, this, &mainui::button4_Click);
     connect(button5, &QPushButton::clicked, this, &mainui::button5_Click);
+
+    addCloseKeys(this, EscapeCloses::No);
+    bindStandardKey(this, QKeySequence::Quit, [this] { close(); });
+    bindStandardKey(this, QKeySequence::HelpContents, [this] { button4_Click(); });
 }
 
 void mainui::button1_Click() { showModal(new battery(this)); }

@@ -3,17 +3,20 @@
 #include "model/elements.h"
 #include "model/state.h"
 #include "model/tables.h"
+#include "ui/accessibility.h"
 #include "ui/arrows.h"
 #include "ui/controls.h"
 #include "ui/grids.h"
-#include "ui/tablecopy.h"
+#include "ui/keyboard.h"
 #include "ui/readability.h"
+#include "ui/tablecopy.h"
 #include "ui/texts.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTableWidget>
 
 #include <string_view>
@@ -59,6 +62,7 @@ constexpr std::array<StepLayout, flowPanelCount> stepLayouts = {{
 struct OutputLayout {
     FlowQuantity quantity;
     FlowPanel panel;
+    const char* kind;  // what the step does with this mass, as the legend says
     const char* boxName;
     int boxX;
     int boxY;
@@ -69,30 +73,34 @@ struct OutputLayout {
 };
 
 constexpr std::array<OutputLayout, flowQuantityCount - 1> outputLayouts = {{
-    {FlowQuantity::DismantlingLost, FlowPanel::Dismantle, "textBoxDismantlelost", 83, 4, 50, "labelDismatlost", 134, 8},
-    {FlowQuantity::DismantlingRecycled, FlowPanel::Dismantle, "textBoxDismantlerecycled", 83, 203, 50,
+    {FlowQuantity::DismantlingLost, FlowPanel::Dismantle, "lost", "textBoxDismantlelost", 83, 4, 50, "labelDismatlost",
+     134, 8},
+    {FlowQuantity::DismantlingRecycled, FlowPanel::Dismantle, "recycled", "textBoxDismantlerecycled", 83, 203, 50,
      "labelDismaltrecycled", 134, 206},
-    {FlowQuantity::ThermalCollected, FlowPanel::Thermal, "textBoxthermalcollected", 3, 87, 60, "labelThermalcollected",
-     64, 90},
-    {FlowQuantity::ThermalLost, FlowPanel::Thermal, "textBoxThermallost", 118, 4, 60, "labelThermallost", 178, 7},
-    {FlowQuantity::MechanicalCollected, FlowPanel::Mechanical, "textBoxmechanicalcollected", 3, 87, 60,
-     "labelMechanicalcollected", 65, 91},
-    {FlowQuantity::MechanicalLost, FlowPanel::Mechanical, "textBoxMechanicallost", 113, 4, 60, "labelMechanicallost",
-     173, 8},
-    {FlowQuantity::MechanicalRecycled, FlowPanel::Mechanical, "textBoxMechanicalrecycled", 113, 203, 60,
-     "labelMechanicalrecycled", 173, 206},
-    {FlowQuantity::PyroCollected, FlowPanel::Pyro, "textBoxpyrocollected", 3, 87, 60, "labelPyrocollected", 64, 90},
-    {FlowQuantity::PyroLost, FlowPanel::Pyro, "textBoxpyrolost", 146, 4, 60, "labelPyrolost", 207, 7},
-    {FlowQuantity::MineralHydroCollected, FlowPanel::MineralHydro, "textBoxnmHydrocollected", 3, 87, 60,
-     "labelnmHydrocollected", 65, 90},
-    {FlowQuantity::MineralHydroLost, FlowPanel::MineralHydro, "textBoxnmHydrolost", 151, 4, 60, "labelnmHydrolost", 212,
+    {FlowQuantity::ThermalCollected, FlowPanel::Thermal, "collected", "textBoxthermalcollected", 3, 87, 60,
+     "labelThermalcollected", 64, 90},
+    {FlowQuantity::ThermalLost, FlowPanel::Thermal, "lost", "textBoxThermallost", 118, 4, 60, "labelThermallost", 178,
      7},
-    {FlowQuantity::MineralHydroRecycled, FlowPanel::MineralHydro, "textBoxnmHydrorecycled", 151, 203, 60,
+    {FlowQuantity::MechanicalCollected, FlowPanel::Mechanical, "collected", "textBoxmechanicalcollected", 3, 87, 60,
+     "labelMechanicalcollected", 65, 91},
+    {FlowQuantity::MechanicalLost, FlowPanel::Mechanical, "lost", "textBoxMechanicallost", 113, 4, 60,
+     "labelMechanicallost", 173, 8},
+    {FlowQuantity::MechanicalRecycled, FlowPanel::Mechanical, "recycled", "textBoxMechanicalrecycled", 113, 203, 60,
+     "labelMechanicalrecycled", 173, 206},
+    {FlowQuantity::PyroCollected, FlowPanel::Pyro, "collected", "textBoxpyrocollected", 3, 87, 60, "labelPyrocollected",
+     64, 90},
+    {FlowQuantity::PyroLost, FlowPanel::Pyro, "lost", "textBoxpyrolost", 146, 4, 60, "labelPyrolost", 207, 7},
+    {FlowQuantity::MineralHydroCollected, FlowPanel::MineralHydro, "collected", "textBoxnmHydrocollected", 3, 87, 60,
+     "labelnmHydrocollected", 65, 90},
+    {FlowQuantity::MineralHydroLost, FlowPanel::MineralHydro, "lost", "textBoxnmHydrolost", 151, 4, 60,
+     "labelnmHydrolost", 212, 7},
+    {FlowQuantity::MineralHydroRecycled, FlowPanel::MineralHydro, "recycled", "textBoxnmHydrorecycled", 151, 203, 60,
      "labelnmHydrorecycled", 212, 206},
-    {FlowQuantity::MetalHydroCollected, FlowPanel::MetalHydro, "textBoxmHydrocollected", 75, 0, 60,
+    {FlowQuantity::MetalHydroCollected, FlowPanel::MetalHydro, "collected", "textBoxmHydrocollected", 75, 0, 60,
      "labelmHydrocollected", 141, 3},
-    {FlowQuantity::MetalHydroLost, FlowPanel::MetalHydro, "textBoxmHydrolost", 234, 92, 60, "labelmHydrolost", 296, 95},
-    {FlowQuantity::MetalHydroRecycled, FlowPanel::MetalHydro, "textBoxmHydrorecycled", 40, 206, 60,
+    {FlowQuantity::MetalHydroLost, FlowPanel::MetalHydro, "lost", "textBoxmHydrolost", 234, 92, 60, "labelmHydrolost",
+     296, 95},
+    {FlowQuantity::MetalHydroRecycled, FlowPanel::MetalHydro, "recycled", "textBoxmHydrorecycled", 40, 206, 60,
      "labelmHydrorecycled", 100, 209},
 }};
 
@@ -155,6 +163,8 @@ ArrowPanel* makeDiagramPanel(QWidget* parent, const char* name, const LayoutScal
     placeControl(panel, name, scale, x, y, width, height);
     return panel;
 }
+// The step as a screen reader names it: its label's text on one line.
+QString stepName(const StepLayout& layout) { return capitalised(spokenText(QString::fromLatin1(layout.labelText))); }
 
 // A heading or legend text: bold italic, sized to its text.
 QLabel* makeEmphasisLabel(QWidget* parent, const char* name, const QString& text, double pointSize,
@@ -223,6 +233,7 @@ materflow::materflow(QWidget* parent) : QDialog(parent), scale(LayoutScale::appl
         // font; larger when the text needs it.
         label->setGeometry(QRect(scale.point(layout.labelX, layout.labelY),
                                  scale.size(layout.labelWidth, layout.labelHeight).expandedTo(label->sizeHint())));
+        panel->setAccessibleName(stepName(layout));
         steps[panelIndex(layout.panel)] = panel;
     }
     panelDismantle = steps[panelIndex(FlowPanel::Dismantle)];
@@ -237,7 +248,19 @@ materflow::materflow(QWidget* parent) : QDialog(parent), scale(LayoutScale::appl
         outputs[quantityIndex(layout.quantity)] = {
             makeOutputField(step, layout.boxName, scale, layout.boxX, layout.boxY, layout.boxWidth, flowBoxHeight),
             makeLabel(step, layout.labelName, QStringLiteral("0%"), scale, layout.labelX, layout.labelY), step};
+        const FlowOutput& output = outputs[quantityIndex(layout.quantity)];
+        const QString quantity = stepName(stepLayouts[panelIndex(layout.panel)]) + QStringLiteral(": ")
+                                 + QString::fromLatin1(layout.kind);
+        output.box->setAccessibleName(quantity + QStringLiteral(", g"));
+        nameFigure(output.percent, quantity + QStringLiteral(", %1 of the input"));
     }
+    textBoxinput->setAccessibleName(QStringLiteral("Input weight, g"));
+    dataGridView1->setAccessibleName(QStringLiteral("Elements"));
+    dataGridView1->setAccessibleDescription(QStringLiteral("The selected element's flow shows in the diagram"));
+    panel1->setAccessibleName(QStringLiteral("Material flow diagram"));
+    panel1->setAccessibleDescription(QStringLiteral("No element selected."));
+    addCloseKeys(this, EscapeCloses::Yes);
+
     connect(dataGridView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &materflow::dataGridView1_SelectionChanged);
     connect(copyToolStripMenuItem, &QAction::triggered, this, &materflow::copyToolStripMenuItem_Click);
@@ -295,6 +318,7 @@ void materflow::dataGridView1_SelectionChanged()
     shownFlow = materialFlow(state, shownElement);
     indexchange(*shownFlow);
     addlabel(*shownFlow);
+    describeFlow(shownElement, *shownFlow);
     copyToolStripMenuItem->setEnabled(true);
     copyTableToolStripMenuItem->setEnabled(true);
 }
@@ -336,6 +360,32 @@ void materflow::addlabel(const MaterialFlow& flow)
             output.percent->adjustSize();
         }
     }
+}
+
+void materflow::describeFlow(int element, const MaterialFlow& flow)
+{
+    QStringList shownSteps;
+    for (const StepLayout& step : stepLayouts) {
+        QStringList masses;
+        for (const OutputLayout& layout : outputLayouts) {
+            const std::optional<FlowBox>& box = flow[layout.quantity];
+            if (layout.panel == step.panel && box && isShownStep(outputs[quantityIndex(layout.quantity)])) {
+                masses.append(QStringLiteral("%1 %2 g (%3)")
+                                  .arg(QString::fromLatin1(layout.kind), toQString(box->text),
+                                       toQString(box->percentText)));
+            }
+        }
+        if (!masses.isEmpty()) {
+            shownSteps.append(stepName(step) + QStringLiteral(": ") + masses.join(QStringLiteral(", ")));
+        }
+    }
+    // Every element has an input, whatever the route.
+    QString description = toQString(elementLabel(element)) + QStringLiteral(": input ")
+                          + toQString(flow[FlowQuantity::Input]->text) + QStringLiteral(" g");
+    for (const QString& step : shownSteps) {
+        description += QStringLiteral(". ") + step;
+    }
+    panel1->setAccessibleDescription(description + u'.');
 }
 
 }  // namespace vantrelrec

@@ -41,6 +41,8 @@ private:
     void indexchange(const MaterialFlow& flow);
     // Fills the percentage labels of the shown steps.
     void addlabel(const MaterialFlow& flow);
+    // Tells screen readers the flow of `element` that the diagram shows.
+    void describeFlow(int element, const MaterialFlow& flow);
 
     // The box and percentage label of one flow quantity, and the step it
     // belongs to (none for the input).

@@ -4,6 +4,7 @@
 #include "model/state.h"
 #include "ui/arrows.h"
 #include "ui/controls.h"
+#include "ui/keyboard.h"
 #include "ui/messages.h"
 #include "ui/scaling.h"
 #include "ui/texts.h"
@@ -15,6 +16,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <initializer_list>
 
 namespace vantrelrec {
 
@@ -70,6 +73,16 @@ QButtonGroup* makePair(QObject* owner, QRadioButton* first, QRadioButton* second
     group->addButton(first);
     group->addButton(second);
     return group;
+}
+
+// A question's panel and its answers are named after the question, so that
+// each "Yes" and "No" says what it answers.
+void nameQuestion(QWidget* panel, const QString& question, std::initializer_list<QAbstractButton*> answers)
+{
+    panel->setAccessibleName(question);
+    for (QAbstractButton* answer : answers) {
+        answer->setAccessibleName(question + QStringLiteral(": ") + answer->text());
+    }
 }
 
 std::optional<bool> answer(const QRadioButton* yes, const QRadioButton* no)
@@ -163,6 +176,23 @@ process::process(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
     setTabOrder(Checkboxslag, linkLabel1);
     buttonOk->setFocus();
 
+    nameQuestion(panelDismantle, QStringLiteral("Dismantling"), {Dyes, Dno});
+    panellevel->setAccessibleName(QStringLiteral("Dismantling level"));
+    for (QRadioButton* level : {dismantmodule, dismantcell}) {
+        level->setAccessibleName(QStringLiteral("Dismantling ") + level->text().toLower());
+    }
+    nameQuestion(panelThermal, QStringLiteral("Thermal treatment"), {Tyes, Tno});
+    nameQuestion(panelMechanical, QStringLiteral("Mechanical treatment"), {Myes, Mno});
+    nameQuestion(panelPyro, QStringLiteral("Pyrometallurgy"), {Pyes, Pno});
+    Pno->setAccessibleDescription(QStringLiteral("Not available: hydrometallurgy needs pyrometallurgy first"));
+    Checkboxslag->setAccessibleName(QStringLiteral("Slag to mineral hydrometallurgy"));
+    Checkboxslag->setAccessibleDescription(Checkboxslag->text());
+    linkLabel1->setAccessibleName(QStringLiteral("Pyrometallurgy: explanation"));
+    linkLabel1->setAccessibleDescription(QStringLiteral("Why pyrometallurgy must be selected"));
+    buttonOk->setAccessibleDescription(QStringLiteral("Confirms the chosen route"));
+    addCloseKeys(this, EscapeCloses::No);
+    showRoute();
+
     connect(Dyes, &QRadioButton::toggled, this, &process::Dyes_CheckedChanged);
     connect(Dno, &QRadioButton::toggled, this, &process::Dno_CheckedChanged);
     connect(Tyes, &QRadioButton::toggled, this, &process::Tyes_CheckedChanged);
@@ -186,7 +216,7 @@ void process::Dyes_CheckedChanged()
     panellevel->setEnabled(true);
     dismantmodule->setChecked(true);
     panelThermal->setEnabled(true);
-    update();
+    showRoute();
 }
 
 void process::Dno_CheckedChanged()
@@ -201,7 +231,7 @@ void process::Dno_CheckedChanged()
     levelGroup->setExclusive(true);
     panellevel->setEnabled(false);
     panelThermal->setEnabled(true);
-    update();
+    showRoute();
 }
 
 // Either answer to thermal or mechanical treatment opens the next question.
@@ -221,10 +251,10 @@ void process::openOnAnswer(const QRadioButton* answer, QWidget* next)
         return;
     }
     next->setEnabled(true);
-    update();
+    showRoute();
 }
 
-void process::Checkboxslag_CheckedChanged() { update(); }
+void process::Checkboxslag_CheckedChanged() { showRoute(); }
 
 void process::linkLabel1_LinkClicked() { showMessage(this, toQString(pyroExplanation)); }
 
@@ -271,6 +301,13 @@ bool process::eventFilter(QObject* watched, QEvent* event)
         process_Paint();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void process::showRoute()
+{
+    // Readers who cannot see the green path hear it in words.
+    setAccessibleDescription(diagramDescription(diagramAnswers()));
+    update();
 }
 
 void process::process_Paint()

@@ -48,6 +48,8 @@ private:
     void checkprocess();
     void checkdismantle();
     void process_Paint();
+    // Redraws the diagram for the answers as they stand.
+    void showRoute();
 
     // The answers as the buttons stand, for the route rules and the diagram.
     ProcessAnswers answers() const;

@@ -1,5 +1,7 @@
 #include "ui/processdiagram.h"
 
+#include <QStringList>
+
 #include <array>
 #include <span>
 
@@ -177,6 +179,39 @@ std::vector<DiagramLine> diagramLines(const DiagramAnswers& answers)
         addAnswer(lines, {slag, std::nullopt}, true);
     }
     return lines;
+}
+
+QString diagramDescription(const DiagramAnswers& answers)
+{
+    struct Step {
+        const char* name;
+        std::optional<bool> answer;
+        const char* yes;
+    };
+    const std::optional<bool> pyrometallurgy = answers.pyrometallurgy ? std::optional<bool>(true) : std::nullopt;
+    const std::array<Step, 4> steps = {{
+        {"dismantling", answers.dismantling, "through dismantling"},
+        {"thermal treatment", answers.thermal, "through thermal treatment"},
+        {"mechanical treatment", answers.mechanical, "through mechanical treatment"},
+        {"pyrometallurgy", pyrometallurgy, "through pyrometallurgy to hydrometallurgy (metal)"},
+    }};
+    QStringList path = {QStringLiteral("Chosen route: from the Vantrel battery pack")};
+    const Step* open = nullptr;
+    for (const Step& step : steps) {
+        if (!step.answer) {
+            open = open ? open : &step;
+            continue;
+        }
+        path.append(*step.answer ? QString::fromLatin1(step.yes) : QStringLiteral("past ") + QLatin1String(step.name));
+    }
+    if (answers.slag) {
+        path.append(QStringLiteral("its slag to hydrometallurgy (mineral)"));
+    }
+    QString description = path.join(QStringLiteral(", "));
+    if (open) {
+        description += QStringLiteral("; ") + QLatin1String(open->name) + QStringLiteral(" not answered yet");
+    }
+    return description + u'.';
 }
 
 }  // namespace vantrelrec

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QString>
 
 #include <optional>
 #include <vector>
@@ -48,5 +49,10 @@ inline constexpr int diagramPenWidth = 10;
 // base in black and gray, then the path of each answered question in the
 // order of the route, then the slag path. Later strokes cover earlier ones.
 std::vector<DiagramLine> diagramLines(const DiagramAnswers& answers);
+
+// The green path of the diagram for `answers` in words, for readers who
+// cannot see it: the steps answered so far, in the order of the route, and
+// the first question still open.
+QString diagramDescription(const DiagramAnswers& answers);
 
 }  // namespace vantrelrec

@@ -3,8 +3,10 @@
 #include "model/recovery.h"
 #include "model/state.h"
 #include "model/tables.h"
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/grids.h"
+#include "ui/keyboard.h"
 #include "ui/materflow.h"
 #include "ui/scaling.h"
 #include "ui/tablecopy.h"
@@ -35,6 +37,23 @@ constexpr std::array<GridColumn, 4> resultColumns = {{
 QLabel* makeHeading(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, int x, int y)
 {
     return makeLabel(parent, name, text, headingFont(8.25, false, true), scale, x, y);
+}
+
+// A totals field is named by its basis and its caption, with the unit.
+void nameTotal(QLineEdit* box, const QString& basis, const QLabel* caption)
+{
+    QString quantity = caption->text().toLower();
+    quantity.chop(1);  // the colon
+    box->setAccessibleName(basis + QStringLiteral(": ") + quantity + QStringLiteral(", g"));
+}
+
+// The two totals of a basis and its rate.
+void nameBasis(const QString& basis, QLineEdit* initial, const QLabel* initialCaption, QLineEdit* recycled,
+               const QLabel* recycledCaption, QLabel* rate)
+{
+    nameTotal(initial, basis, initialCaption);
+    nameTotal(recycled, basis, recycledCaption);
+    nameFigure(rate, basis + QStringLiteral(": %1 of the initial total weight"));
 }
 
 }  // namespace
@@ -71,6 +90,13 @@ result::result(QWidget* parent) : QWidget(parent, Qt::Window)
 
     btn_materflow =
         makeButton<QPushButton>(this, "btn_materflow", QStringLiteral("Material flow"), scale, 272, 473, 101, 41);
+
+    dataGridView1->setAccessibleName(QStringLiteral("Recycling results by element"));
+    nameBasis(QStringLiteral("Whole pack"), textBoxIniweight, label17, textBoxRecweight, label25, labelRE);
+    nameBasis(QStringLiteral("Regulation 2012/493/EC"), textBoxIniweightEC, label4, textBoxrecycledEC, label2,
+              labelREEC);
+    btn_materflow->setAccessibleDescription(QStringLiteral("Shows how each element flows through the route"));
+    addCloseKeys(this, EscapeCloses::Yes);
 
     connect(btn_materflow, &QPushButton::clicked, this, &result::btn_materflow_Click);
     connect(copyToolStripMenuItem, &QAction::triggered, this, &result::copyToolStripMenuItem_Click);

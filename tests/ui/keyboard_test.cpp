@@ -1,0 +1,266 @@
+#include "model/cells.h"
+#include "model/inventory.h"
+#include "model/pack.h"
+#include "model/routes.h"
+#include "model/state.h"
+#include "ui/mainui.h"
+#include "ui/result.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace vantrelrec;
+
+namespace {
+
+// "LG INR21700 M50" in "Renault ZOE" through recycling process 4.
+CalculationState confirmedPackAndRoute()
+{
+    const Cell& cell = cellCatalogue()[0];
+    const PackConfiguration& zoe = packConfigurations()[0];
+    CalculationState state;
+    state.packmetal = packComposition(cell[CellField::Total].text, zoe).packmetal;
+    state = confirmBattery(state, batteryFields(cell, zoe), zoe);
+    ProcessAnswers answers;
+    answers.thermal = true;
+    answers.mechanical = true;
+    answers.pyro = true;
+    answers.dismantleNo = true;
+    return confirmProcess(state, answers);
+}
+
+void click(QWidget* window, const QString& button)
+{
+    auto* pushButton = window->findChild<QAbstractButton*>(button);
+    QVERIFY2(pushButton, qPrintable(button));
+    QTest::mouseClick(pushButton, Qt::LeftButton, {}, QPoint(5, pushButton->height() / 2));
+}
+
+result* firstResults()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<result*>(widget); window && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+// Opens `name` from the main menu the way the user does and makes it the
+// active window.
+QWidget* openFromMenu(mainui& menu, const QString& name)
+{
+    const QMap<QString, QString> buttons = {
+        {"battery", "button1"}, {"process", "button2"}, {"guide", "button4"}, {"About", "button5"}};
+    QWidget* window = &menu;
+    if (buttons.contains(name)) {
+        click(&menu, buttons[name]);
+        window = QApplication::activeModalWidget();
+    } else if (name == QStringLiteral("result") || name == QStringLiteral("materflow")) {
+        click(&menu, QStringLiteral("button3"));
+        window = firstResults();
+        if (name == QStringLiteral("materflow")) {
+            click(window, QStringLiteral("btn_materflow"));
+            window = QApplication::activeModalWidget();
+        }
+    }
+    if (window) {
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window)) {
+            return nullptr;
+        }
+    }
+    return window;
+}
+
+// Presses `keys` where the keyboard focus is in the active window.
+void press(const QKeySequence& keys)
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QTest::keySequence(target, keys);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool isOpen(const QPointer<QWidget>& window) { return window && window->isVisible(); }
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { calculationState() = confirmedPackAndRoute(); }
+    void cleanup();
+
+    void tabLeavesGrid_data();
+    void tabLeavesGrid();
+    void closeKeys_data();
+    void closeKeys();
+    void closeKeyConfirmsNothing_data();
+    void closeKeyConfirmsNothing();
+    void quitKeyEndsTheTool();
+    void helpKeyOpensGuide();
+};
+
+void KeyboardTest::cleanup()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) {
+            widget->close();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void KeyboardTest::tabLeavesGrid_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("afterTab");
+    QTest::addColumn<QString>("afterBacktab");
+    QTest::newRow("results") << "result"
+                             << "btn_materflow"
+                             << "btn_materflow";
+    // The grid is the flow window's one control that takes the focus.
+    QTest::newRow("flow") << "materflow"
+                          << "dataGridView1"
+                          << "dataGridView1";
+}
+
+void KeyboardTest::tabLeavesGrid()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, afterTab);
+    QFETCH(QString, afterBacktab);
+    mainui menu;
+    menu.show();
+    QWidget* shown = openFromMenu(menu, window);
+    QVERIFY(shown);
+    auto* grid = shown->findChild<QTableWidget*>(QStringLiteral("dataGridView1"));
+    grid->setFocus();
+    grid->setCurrentCell(0, 0);
+    QCOMPARE(QApplication::focusWidget(), grid);
+
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentRow(), 1);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), afterTab);
+    QCOMPARE(grid->currentRow(), 1);
+
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), afterBacktab);
+    QCOMPARE(grid->currentRow(), 1);
+    QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
+}
+
+void KeyboardTest::closeKeys_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<bool>("closes");
+    const QKeySequence close(Qt::CTRL | Qt::Key_W);
+    const QKeySequence escape(Qt::Key_Escape);
+    for (const char* window : {"mainui", "battery", "process", "guide", "About", "result", "materflow"}) {
+        QTest::addRow("%s Ctrl+W", window) << window << close << true;
+    }
+    for (const char* window : {"result", "materflow", "guide", "About"}) {
+        QTest::addRow("%s Escape", window) << window << escape << true;
+    }
+    // As before: the two selection dialogs close on Escape, the menu stays.
+    QTest::newRow("battery Escape") << "battery" << escape << true;
+    QTest::newRow("process Escape") << "process" << escape << true;
+    QTest::newRow("mainui Escape") << "mainui" << escape << false;
+}
+
+void KeyboardTest::closeKeys()
+{
+    QFETCH(QString, window);
+    QFETCH(QKeySequence, keys);
+    QFETCH(bool, closes);
+    mainui menu;
+    menu.show();
+    const QPointer<QWidget> shown = openFromMenu(menu, window);
+    QVERIFY(shown);
+    QCOMPARE(shown->objectName(), window);
+    // The window under a flow window stays open.
+    const QPointer<QWidget> results = firstResults();
+
+    press(keys);
+    QCOMPARE(isOpen(shown), !closes);
+    if (window == QStringLiteral("materflow")) {
+        QVERIFY(isOpen(results));
+    }
+    if (window != QStringLiteral("mainui")) {
+        QVERIFY(menu.isVisible());
+    }
+}
+
+void KeyboardTest::closeKeyConfirmsNothing_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("answers");
+    QTest::newRow("battery") << "battery" << QStringList{"radioButton3", "radioButton7"};
+    QTest::newRow("process") << "process" << QStringList{"Dyes", "Tno", "Myes", "Pyes", "Checkboxslag"};
+}
+
+void KeyboardTest::closeKeyConfirmsNothing()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, answers);
+    const CalculationState before = calculationState();
+    mainui menu;
+    menu.show();
+    const QPointer<QWidget> shown = openFromMenu(menu, window);
+    QVERIFY(shown);
+    for (const QString& answer : answers) {
+        click(shown, answer);
+    }
+    QTest::keyClick(shown, Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!isOpen(shown));
+    QVERIFY(!QApplication::activeModalWidget());
+    const CalculationState& after = calculationState();
+    QCOMPARE(after.metal, before.metal);
+    QCOMPARE(after.total, before.total);
+    QCOMPARE(after.battotal, before.battotal);
+    QCOMPARE(after.cas, before.cas);
+    QCOMPARE(after.dismant, before.dismant);
+    QCOMPARE(after.hydrononmetal, before.hydrononmetal);
+}
+
+void KeyboardTest::quitKeyEndsTheTool()
+{
+    auto* menu = new mainui;
+    menu->show();
+    click(menu, QStringLiteral("button3"));
+    QVERIFY(firstResults());
+    QApplication::setActiveWindow(menu);
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+
+    QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Q, Qt::ControlModifier); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!menu->isVisible());
+    QVERIFY(!firstResults());
+    delete menu;
+}
+
+void KeyboardTest::helpKeyOpensGuide()
+{
+    mainui menu;
+    menu.show();
+    QApplication::setActiveWindow(&menu);
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    QTest::keyClick(&menu, Qt::Key_F1);
+    QWidget* guide = QApplication::activeModalWidget();
+    QVERIFY(guide);
+    QCOMPARE(guide->objectName(), QStringLiteral("guide"));
+    QVERIFY(guide->testAttribute(Qt::WA_DeleteOnClose));
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
