@@ -2,7 +2,6 @@
 
 #include "model/routes.h"
 #include "model/state.h"
-#include "ui/arrows.h"
 #include "ui/controls.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
@@ -13,7 +12,6 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -104,11 +102,8 @@ process::process(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
     setWindowTitle(QStringLiteral("Recycling process selection"));
     resize(scale.size(1177, 425));
 
-    diagram = new QWidget(this);
-    diagram->setObjectName(QStringLiteral("diagram"));
-    diagram->setAttribute(Qt::WA_TransparentForMouseEvents);
+    diagram = new RouteDiagram(this, scale);
     diagram->setGeometry(QRect(QPoint(), size()));
-    diagram->installEventFilter(this);
 
     // The title and the step names share the step heading font.
     const QFont headings = stepLabelFont(true);
@@ -295,34 +290,11 @@ DiagramAnswers process::diagramAnswers() const
     return {answer(Dyes, Dno), answer(Tyes, Tno), answer(Myes, Mno), Pyes->isChecked(), Checkboxslag->isChecked()};
 }
 
-bool process::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == diagram && event->type() == QEvent::Paint) {
-        process_Paint();
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void process::showRoute()
 {
     // Readers who cannot see the green path hear it in words.
     setAccessibleDescription(diagramDescription(diagramAnswers()));
-    update();
-}
-
-void process::process_Paint()
-{
-    QPainter painter(diagram);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(scale.transform());
-    for (const DiagramLine& line : diagramLines(diagramAnswers())) {
-        painter.setPen(QPen(line.colour, diagramPenWidth));
-        if (line.end == SegmentEnd::Arrow) {
-            drawArrowLine(painter, line.from, line.to);
-        } else {
-            drawPlainLine(painter, line.from, line.to);
-        }
-    }
+    diagram->showAnswers(diagramAnswers());
 }
 
 }  // namespace vantrelrec

@@ -23,9 +23,6 @@ class process : public QDialog {
 public:
     explicit process(QWidget* parent = nullptr);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private slots:
     void Dyes_CheckedChanged();
     void Dno_CheckedChanged();
@@ -47,7 +44,6 @@ private:
     void openOnAnswer(const QRadioButton* answer, QWidget* next);
     void checkprocess();
     void checkdismantle();
-    void process_Paint();
     // Redraws the diagram for the answers as they stand.
     void showRoute();
 
@@ -57,7 +53,7 @@ private:
 
     // The diagram's own surface beneath the controls, so that it moves with
     // them when the window scrolls.
-    QWidget* diagram;
+    RouteDiagram* diagram;
     QWidget* panelDismantle;
     QRadioButton* Dyes;
     QRadioButton* Dno;

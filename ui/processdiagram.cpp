@@ -1,5 +1,10 @@
 #include "ui/processdiagram.h"
 
+#include "ui/arrows.h"
+#include "ui/scaling.h"
+
+#include <QPainter>
+
 #include <QStringList>
 
 #include <array>
@@ -212,6 +217,33 @@ QString diagramDescription(const DiagramAnswers& answers)
         description += QStringLiteral("; ") + QLatin1String(open->name) + QStringLiteral(" not answered yet");
     }
     return description + u'.';
+}
+
+RouteDiagram::RouteDiagram(QWidget* parent, const LayoutScale& scale) : QWidget(parent), toPixels(scale.transform())
+{
+    setObjectName(QStringLiteral("diagram"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void RouteDiagram::showAnswers(const DiagramAnswers& answers)
+{
+    shown = answers;
+    update();
+}
+
+void RouteDiagram::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(toPixels);
+    for (const DiagramLine& line : diagramLines(shown)) {
+        painter.setPen(QPen(line.colour, diagramPenWidth));
+        if (line.end == SegmentEnd::Arrow) {
+            drawArrowLine(painter, line.from, line.to);
+        } else {
+            drawPlainLine(painter, line.from, line.to);
+        }
+    }
 }
 
 }  // namespace vantrelrec

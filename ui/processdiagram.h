@@ -3,11 +3,15 @@
 #include <QColor>
 #include <QPoint>
 #include <QString>
+#include <QTransform>
+#include <QWidget>
 
 #include <optional>
 #include <vector>
 
 namespace vantrelrec {
+
+class LayoutScale;
 
 // The answers that the route diagram shows; an empty answer is a question
 // not answered yet.
@@ -54,5 +58,25 @@ std::vector<DiagramLine> diagramLines(const DiagramAnswers& answers);
 // cannot see it: the steps answered so far, in the order of the route, and
 // the first question still open.
 QString diagramDescription(const DiagramAnswers& answers);
+
+// The diagram's own surface beneath the process window's controls: it
+// paints the strokes of the answers it was last shown, so that it moves with
+// the controls when the window scrolls.
+class RouteDiagram : public QWidget {
+    Q_OBJECT
+
+public:
+    RouteDiagram(QWidget* parent, const LayoutScale& scale);
+
+    // Draws the path of `answers` from the next paint on.
+    void showAnswers(const DiagramAnswers& answers);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const QTransform toPixels;
+    DiagramAnswers shown;
+};
 
 }  // namespace vantrelrec
