@@ -1,3 +1,4 @@
+#include "tests/ui/faces.h"
 #include "model/state.h"
 #include "ui/grids.h"
 #include "ui/materflow.h"
@@ -204,7 +205,11 @@ void MaterialFlowTest::fonts()
     QFETCH(bool, underlined);
     materflow window;
     const QFont font = window.findChild<QLabel*>(name)->font();
-    QCOMPARE(font.families().first(), family);
+    if (family == QLatin1String("Microsoft Sans Serif")) {
+        QCOMPARE(QFontInfo(font).family(), shownSansSerifFace());
+    } else {
+        QCOMPARE(font.families().first(), family);
+    }
     QCOMPARE(font.pointSizeF(), pointSize);
     QVERIFY(font.bold());
     QVERIFY(font.italic());
