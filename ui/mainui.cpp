@@ -4,14 +4,15 @@
 #include "ui/battery.h"
 #include "ui/controls.h"
 #include "ui/guide.h"
+#include "ui/marks.h"
 #include "ui/process.h"
 #include "ui/result.h"
 #include "ui/scaling.h"
+#include "ui/startup.h"
 #include "ui/texts.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -37,6 +38,7 @@ mainui::mainui(QWidget* parent) : QWidget(parent)
     const LayoutScale scale = LayoutScale::application();
     setObjectName(QStringLiteral("mainui"));
     setWindowTitle(QStringLiteral("Recycling calculation tool"));
+    setIconAfterFirstPaint(this);
     resize(scale.size(397, 333));
 
     button4 = makeButton(this, "button4", QStringLiteral("Guide"), scale, 41);
@@ -51,14 +53,11 @@ mainui::mainui(QWidget* parent) : QWidget(parent)
     textBox1->setTabChangesFocus(true);
     textBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    textBox1->setPlainText(withLineFeeds(welcomeText()));
     scale.place(textBox1, 137, 41, 234, 208);
+    textBox1->setPlainText(withLineFeeds(welcomeText()));
 
-    pictureBox1 = new QLabel(this);
-    pictureBox1->setObjectName(QStringLiteral("pictureBox1"));
-    const QPixmap logo(QStringLiteral(":/logo.png"));
-    pictureBox1->setPixmap(logo);
-    pictureBox1->setGeometry(QRect(scale.point(39, 255), logo.size()));
+    pictureBox1 = new LogoBox(this, "pictureBox1");
+    pictureBox1->move(scale.point(39, 255));
 
     setTabOrder(button1, button2);
     setTabOrder(button2, button3);
