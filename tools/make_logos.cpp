@@ -220,6 +220,14 @@ bool writeFile(const QByteArray& contents, const QDir& folder, const QString& na
     return true;
 }
 
+// The about window's pictures, drawn large and stored at two and a half
+// times their boxes there (64 x 43 and 154 x 37): sharp at a pixel ratio of
+// 2 with the usual desktop fonts, and no pixel decoded for nothing.
+QImage forAboutBox(const QImage& drawn, QSize designBox)
+{
+    return drawn.scaled(designBox * 2.5, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 bool saveLogo(const vantrelrec::ProductLogo& logo, const QDir& folder, const QString& name)
 {
     QByteArray contents;
@@ -255,8 +263,8 @@ int main(int argc, char** argv)
         return 1;
     }
     bool saved = saveLogo(productLogo(), folder, QStringLiteral("logo.paths"))
-                 && save(funderFlag(), folder, QStringLiteral("flag.png"))
-                 && save(firmLogo(), folder, QStringLiteral("firmlogo.png"))
+                 && save(forAboutBox(funderFlag(), QSize(64, 43)), folder, QStringLiteral("flag.png"))
+                 && save(forAboutBox(firmLogo(), QSize(154, 37)), folder, QStringLiteral("firmlogo.png"))
                  && writeFile(applicationIconSvg(), folder, QStringLiteral("icon.svg"));
     // The sizes of the desktop's icon theme.
     for (const int side : {16, 24, 32, 48, 64, 128, 256}) {

@@ -47,7 +47,7 @@ foreach(number RANGE 1 5)
 endforeach()
 
 # Each entry: name:width:height.
-set(pictures flag.png:762:514 firmlogo.png:659:148)
+set(pictures flag.png:160:108 firmlogo.png:385:86)
 foreach(side 16 24 32 48 64 128 256)
   list(APPEND pictures icon-${side}.png:${side}:${side})
 endforeach()
