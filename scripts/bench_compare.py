@@ -55,6 +55,32 @@ def instructions(program):
     sys.exit(f"callgrind reported no count for {program}")
 
 
+WINDOWS = ("battery", "process", "guide", "about", "result", "materflow")
+
+
+def opening_microseconds(program, window, runs):
+    """Median wall time of one window's opening, click to first paint, each
+    in a fresh process; the program measures it itself."""
+    times = []
+    for _ in range(runs):
+        output = subprocess.run([program, window], check=True, capture_output=True, text=True).stdout
+        times.append(int(output.split()[-1]))
+    return statistics.median(times)
+
+
+def opening_instructions(program, window):
+    """Instructions of the opening alone, under callgrind."""
+    with tempfile.TemporaryDirectory() as folder:
+        result = subprocess.run(
+            ["valgrind", "--tool=callgrind", "--collect-atstart=no", "--toggle-collect=*openUntilFirstPaint*",
+             f"--callgrind-out-file={folder}/out", program, window],
+            check=True, capture_output=True, text=True)
+    for line in result.stderr.splitlines():
+        if "Collected :" in line:
+            return int(line.split(":")[-1])
+    sys.exit(f"callgrind reported no count for {window}")
+
+
 def model_timings(program):
     output = subprocess.run([program, "--benchmark_format=json"], check=True,
                             capture_output=True, text=True).stdout
@@ -86,6 +112,16 @@ def main():
             count = instructions(program)
             print(f"{count / bare_count:.3f}  {name} instructions: {count / 1e6:.1f} M "
                   f"against {bare_count / 1e6:.1f} M bare (callgrind)")
+
+    opener = os.path.join(folder, "bench_window_open")
+    for window in WINDOWS:
+        wall = opening_microseconds(opener, window, runs) / 1000.0
+        line = (f"{wall / median[bare]:.3f}  {window} window, click to first paint: median {wall:.1f} ms "
+                f"against {median[bare]:.1f} ms bare start-up")
+        if shutil.which("valgrind"):
+            count = opening_instructions(opener, window)
+            line += f"; {count / bare_count:.3f} in instructions: {count / 1e6:.1f} M (callgrind)"
+        print(line + " (target 0.25)")
 
     for name, value, unit in model_timings(os.path.join(folder, "bench_model")):
         print(f"-      model {name}: {value:.3f} {unit}")

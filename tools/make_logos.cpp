@@ -1,9 +1,14 @@
-// Draws the word marks and emblems that the windows show and writes them as
-// PNG files into the folder given as the only argument: the product logo of
-// the main menu, the funder's flag and the firm's logo of the about window,
-// and the application icon.
+// Draws the word marks and emblems that the windows show and writes them
+// into the folder given as the only argument: the product logo of the main
+// menu as outlines, the funder's flag and the firm's logo of the about window
+// as PNG files, and the application icon at the desktop's icon sizes and as
+// a scalable SVG file.
 
+#include "ui/marks.h"
+
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -17,8 +22,9 @@
 
 namespace {
 
-const QColor markBlack(20, 20, 24);
-const QColor markBlue(0, 92, 185);
+using vantrelrec::markBlack;
+using vantrelrec::markBlue;
+
 const QColor flagTeal(0, 98, 108);
 const QColor leafGreen(126, 204, 96);
 
@@ -40,34 +46,34 @@ QImage transparentImage(int width, int height)
     return image;
 }
 
-// "Van" in black and "trel" in blue, with a blue bar under the blue part,
+// "Van" (the dark part) and "trel" with a bar under it (the blue part),
 // starting at `left` on `baseline`.
-void drawWordMark(QPainter& painter, const QFont& font, double left, double baseline, double barHeight)
+vantrelrec::ProductLogo wordMark(const QFont& font, double left, double baseline, double barHeight)
 {
     const QFontMetricsF metrics(font);
     const QString first = QStringLiteral("Van");
     const QString second = QStringLiteral("trel");
-    QPainterPath firstPath;
-    firstPath.addText(left, baseline, font, first);
-    painter.fillPath(firstPath, markBlack);
+    vantrelrec::ProductLogo mark;
+    mark.dark.addText(left, baseline, font, first);
     const double secondLeft = left + metrics.horizontalAdvance(first);
-    QPainterPath secondPath;
-    secondPath.addText(secondLeft, baseline, font, second);
-    painter.fillPath(secondPath, markBlue);
-    painter.fillRect(QRectF(secondLeft, baseline + barHeight, metrics.horizontalAdvance(second), barHeight),
-                     markBlue);
+    mark.blue.addText(secondLeft, baseline, font, second);
+    mark.blue.addRect(QRectF(secondLeft, baseline + barHeight, metrics.horizontalAdvance(second), barHeight));
+    return mark;
 }
 
-// The word mark centred in the picture.
-QImage productLogo()
+void drawWordMark(QPainter& painter, const QFont& font, double left, double baseline, double barHeight)
 {
-    QImage image = transparentImage(332, 60);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    const vantrelrec::ProductLogo mark = wordMark(font, left, baseline, barHeight);
+    painter.fillPath(mark.dark, markBlack);
+    painter.fillPath(mark.blue, markBlue);
+}
+
+// The word mark centred on the logo.
+vantrelrec::ProductLogo productLogo()
+{
     const QFont font = heavyFont(46);
     const double width = QFontMetricsF(font).horizontalAdvance(QStringLiteral("Vantrel"));
-    drawWordMark(painter, font, (image.width() - width) / 2.0, 44.0, 6.0);
-    return image;
+    return wordMark(font, (vantrelrec::productLogoSize.width() - width) / 2.0, 44.0, 6.0);
 }
 
 // One leaf pointing along +x from the origin: two arcs meeting in points.
@@ -179,23 +185,56 @@ QImage firmLogo()
     return image;
 }
 
-// The application icon: a heavy "V" in the word mark's blue.
-QImage applicationIcon()
+// The application icon, `side` pixels square.
+QImage applicationIcon(int side)
 {
-    QImage image = transparentImage(256, 256);
+    QImage image = transparentImage(side, side);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath v;
-    v.moveTo(16.0, 28.0);
-    v.lineTo(88.0, 28.0);
-    v.lineTo(128.0, 158.0);
-    v.lineTo(168.0, 28.0);
-    v.lineTo(240.0, 28.0);
-    v.lineTo(164.0, 228.0);
-    v.lineTo(92.0, 228.0);
-    v.closeSubpath();
-    painter.fillPath(v, markBlue);
+    vantrelrec::paintApplicationIcon(painter, QRectF(0.0, 0.0, side, side));
     return image;
+}
+
+// The same outline as a scalable picture, for desktops that draw icons at
+// any size.
+QByteArray applicationIconSvg()
+{
+    const QPainterPath shape = vantrelrec::applicationIconShape();
+    QByteArray outline;
+    for (int i = 0; i < shape.elementCount(); ++i) {
+        const QPainterPath::Element point = shape.elementAt(i);
+        outline += (point.isMoveTo() ? "M" : "L") + QByteArray::number(point.x) + ' ' + QByteArray::number(point.y)
+                   + ' ';
+    }
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+           "  <path fill=\"" + markBlue.name().toLatin1() + "\" d=\"" + outline + "Z\"/>\n"
+           "</svg>\n";
+}
+
+bool writeFile(const QByteArray& contents, const QDir& folder, const QString& name)
+{
+    QFile file(folder.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+        return false;
+    }
+    return true;
+}
+
+// The about window's pictures, drawn large and stored at two and a half
+// times their boxes there (64 x 43 and 154 x 37): sharp at a pixel ratio of
+// 2 with the usual desktop fonts, and no pixel decoded for nothing.
+QImage forAboutBox(const QImage& drawn, QSize designBox)
+{
+    return drawn.scaled(designBox * 2.5, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+bool saveLogo(const vantrelrec::ProductLogo& logo, const QDir& folder, const QString& name)
+{
+    QByteArray contents;
+    QBuffer buffer(&contents);
+    buffer.open(QIODevice::WriteOnly);
+    vantrelrec::writeProductLogo(buffer, logo);
+    return writeFile(contents, folder, name);
 }
 
 bool save(const QImage& image, const QDir& folder, const QString& name)
@@ -223,9 +262,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    const bool saved = save(productLogo(), folder, QStringLiteral("logo.png"))
-                       && save(funderFlag(), folder, QStringLiteral("flag.png"))
-                       && save(firmLogo(), folder, QStringLiteral("firmlogo.png"))
-                       && save(applicationIcon(), folder, QStringLiteral("icon.png"));
+    bool saved = saveLogo(productLogo(), folder, QStringLiteral("logo.paths"))
+                 && save(forAboutBox(funderFlag(), QSize(64, 43)), folder, QStringLiteral("flag.png"))
+                 && save(forAboutBox(firmLogo(), QSize(154, 37)), folder, QStringLiteral("firmlogo.png"))
+                 && writeFile(applicationIconSvg(), folder, QStringLiteral("icon.svg"));
+    // The sizes of the desktop's icon theme.
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        saved = saved && save(applicationIcon(side), folder, QStringLiteral("icon-%1.png").arg(side));
+    }
     return saved ? 0 : 1;
 }

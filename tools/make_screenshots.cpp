@@ -32,16 +32,17 @@ bool click(QWidget* window, const char* name)
     return false;
 }
 
-// Saves `window` as guide picture `number`, no larger than one and a half
-// times its box on the guide page: sharp at the usual font sizes, and each
-// pixel less is decoding saved when the guide opens.
+// Saves `window` as guide picture `number`, photographed at twice its
+// pixels and fitted to twice its box on the guide page: sharp on a screen
+// of twice the density, and each pixel more would be decoding for nothing
+// when the guide opens.
 bool save(QWidget* window, const QDir& folder, int number)
 {
     window->show();
     QCoreApplication::processEvents();
     const QString path = folder.filePath(QStringLiteral("guide%1.png").arg(number));
     QPixmap shot = window->grab();
-    const QSize largest = vantrelrec::guidePictureBox(number) * 1.5;
+    const QSize largest = vantrelrec::guidePictureBox(number) * 2;
     if (shot.width() > largest.width() || shot.height() > largest.height()) {
         shot = shot.scaled(largest, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
 {
     using namespace vantrelrec;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", "2");
     QApplication application(argc, argv);
     prepareApplication();
     if (argc != 2) {

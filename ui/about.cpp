@@ -1,5 +1,6 @@
 #include "ui/about.h"
 
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/keyboard.h"
 #include "ui/pictures.h"
@@ -31,8 +32,8 @@ About::About(QWidget* parent) : QDialog(parent)
                                       "For technical and commercial questions, please contact "
                                       "info@vantrel-recycling.example"),
                        scale, 49, 189);
-    pictureBox1->setAccessibleName(QStringLiteral("Flag of the funder"));
-    pictureBox2->setAccessibleName(QStringLiteral("Logo of Vantrel Recycling Lab"));
+    namePicture(pictureBox1, QStringLiteral("Flag of the funder"));
+    namePicture(pictureBox2, QStringLiteral("Logo of Vantrel Recycling Lab"));
 
     addCloseKeys(this, EscapeCloses::Yes);
 }

@@ -51,4 +51,10 @@ void nameFigure(QLabel* label, const QString& pattern)
     QAccessible::registerAccessibleInterface(new AccessibleFigure(label, pattern));
 }
 
+void namePicture(QWidget* picture, const QString& name)
+{
+    picture->setAccessibleName(name);
+    QAccessible::registerAccessibleInterface(new QAccessibleWidget(picture, QAccessible::Graphic));
+}
+
 }  // namespace vantrelrec

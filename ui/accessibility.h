@@ -3,6 +3,7 @@
 #include <QString>
 
 class QLabel;
+class QWidget;
 
 namespace vantrelrec {
 
@@ -17,5 +18,9 @@ QString capitalised(QString text);
 // which %1 stands for the figure as shown ("Cobalt: %1 of the cell weight");
 // the name follows every later change of the figure.
 void nameFigure(QLabel* label, const QString& pattern);
+
+// A widget that paints a picture reads to a screen reader as a graphic
+// named `name`, whether or not its picture has been drawn yet.
+void namePicture(QWidget* picture, const QString& name);
 
 }  // namespace vantrelrec

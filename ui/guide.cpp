@@ -1,5 +1,6 @@
 #include "ui/guide.h"
 
+#include "ui/accessibility.h"
 #include "ui/keyboard.h"
 #include "ui/pictures.h"
 #include "ui/scaling.h"
@@ -58,7 +59,7 @@ PictureBox* makeScreenshot(QWidget* page, int number, const LayoutScale& scale)
     const QByteArray name = "pictureBox" + QByteArray::number(number);
     auto* screenshot = new PictureBox(page, name.constData(), QStringLiteral(":/guide%1.png").arg(number),
                                       scale.size(box.width(), box.height()));
-    screenshot->setAccessibleName(QStringLiteral("Screenshot of the ") + QString::fromLatin1(section(number).window));
+    namePicture(screenshot, QStringLiteral("Screenshot of the ") + QString::fromLatin1(section(number).window));
     screenshot->setAccessibleDescription(QString::fromLatin1(section(number).shows));
     return screenshot;
 }

@@ -1,19 +1,21 @@
 #include "ui/mainui.h"
 
+#include "ui/accessibility.h"
 #include "ui/about.h"
 #include "ui/battery.h"
 #include "ui/controls.h"
 #include "ui/guide.h"
 #include "ui/keyboard.h"
+#include "ui/marks.h"
 #include "ui/process.h"
 #include "ui/result.h"
 #include "ui/scaling.h"
 #include "ui/screenfit.h"
+#include "ui/startup.h"
 #include "ui/texts.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -26,6 +28,7 @@ mainui::mainui(QWidget* parent) : QWidget(parent)
     const LayoutScale scale = LayoutScale::application();
     setObjectName(QStringLiteral("mainui"));
     setWindowTitle(QStringLiteral("Recycling calculation tool"));
+    setIconAfterFirstPaint(this);
     resize(scale.size(397, 333));
 
     button4 = makeButton<QPushButton>(this, "button4", QStringLiteral("Guide"), scale, 39, 41, 92, 37);
@@ -40,16 +43,13 @@ mainui::mainui(QWidget* parent) : QWidget(parent)
     textBox1->setTabChangesFocus(true);
     textBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    textBox1->setPlainText(withLineFeeds(welcomeText()));
     scale.place(textBox1, 137, 41, 234, 208);
+    textBox1->setPlainText(withLineFeeds(welcomeText()));
 
-    pictureBox1 = new QLabel(this);
-    pictureBox1->setObjectName(QStringLiteral("pictureBox1"));
-    const QPixmap logo(QStringLiteral(":/logo.png"));
-    pictureBox1->setPixmap(logo);
-    pictureBox1->setGeometry(QRect(scale.point(39, 255), logo.size()));
+    pictureBox1 = new LogoBox(this, "pictureBox1");
+    pictureBox1->move(scale.point(39, 255));
     textBox1->setAccessibleName(QStringLiteral("Welcome text"));
-    pictureBox1->setAccessibleName(QStringLiteral("Vantrel logo"));
+    namePicture(pictureBox1, QStringLiteral("Vantrel logo"));
 
     setTabOrder(button1, button2);
     setTabOrder(button2, button3);

@@ -11,17 +11,6 @@ namespace vantrelrec {
 
 namespace {
 
-double linearChannel(double channel)
-{
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-double relativeLuminance(const QColor& colour)
-{
-    return 0.2126 * linearChannel(colour.redF()) + 0.7152 * linearChannel(colour.greenF())
-           + 0.0722 * linearChannel(colour.blueF());
-}
-
 QColor mixed(const QColor& from, const QColor& to, double share)
 {
     const auto channel = [share](int a, int b) { return qRound(a + (b - a) * share); };
@@ -66,13 +55,6 @@ protected:
 };
 
 }  // namespace
-
-double contrastRatio(const QColor& first, const QColor& second)
-{
-    const double a = relativeLuminance(first);
-    const double b = relativeLuminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
 
 QColor fixedTextOn(const QColor& background)
 {

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "ui/contrast.h"
+
 #include <QColor>
 
 class QLineEdit;
 class QWidget;
 
 namespace vantrelrec {
-
-// The least contrast between a text and its background that normal-size text
-// needs to be read (WCAG AA).
-inline constexpr double readableContrast = 4.5;
-
-// The contrast ratio of two colours by their relative luminance, 1 to 21.
-double contrastRatio(const QColor& first, const QColor& second);
 
 // Black or white, whichever stands out more from `background`.
 QColor fixedTextOn(const QColor& background);

@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace vantrelrec {
 
 // Fixes the number convention of the whole process to en-US with a point as
@@ -12,5 +14,9 @@ void applyNumberCulture();
 // the main menu: the number convention, and the name of the desktop entry
 // that gives the running window its menu name and icon.
 void prepareApplication();
+
+// Gives every window of the tool its icon once `window` has painted for the
+// first time, so that the first picture on screen does not wait for it.
+void setIconAfterFirstPaint(QWidget* window);
 
 }  // namespace vantrelrec

@@ -3,6 +3,7 @@
 #include "model/numbers.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace vantrelrec {
@@ -28,9 +29,16 @@ QString withLineFeeds(QString text) { return text.replace(QStringLiteral("\r\n")
 QFont sansSerifFont(double pointSize)
 {
     // Where the designed face is missing, the desktop's own sans-serif: it
-    // matches the rest of the window and is already loaded.
+    // matches the rest of the window and is already loaded. A missing face is
+    // not named at all: naming it sends every text in this font through the
+    // desktop's substitution rules once more (a fifth of the main menu's
+    // start-up).
+    static const QString designedFace = QStringLiteral("Microsoft Sans Serif");
+    static const bool designedFaceInstalled = QFontDatabase::families().contains(designedFace);
     QFont font;
-    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QFont().family()});
+    if (designedFaceInstalled) {
+        font.setFamilies({designedFace, QFont().family()});
+    }
     font.setPointSizeF(pointSize);
     return font;
 }

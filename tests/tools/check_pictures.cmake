@@ -1,5 +1,7 @@
 # Reads the PNG headers of the generated pictures in FOLDER: every guide
-# screenshot must be a picture with content, every logo of its fixed size.
+# screenshot must be a picture with content at twice its box on the guide
+# page, every logo and icon of its fixed size; the outlined logo and the
+# scalable icon must be there.
 
 function(png_size path out_width out_height)
   if(NOT EXISTS "${path}")
@@ -24,14 +26,33 @@ function(png_size path out_width out_height)
   set(${out_height} ${height} PARENT_SCOPE)
 endfunction()
 
+# The guide's boxes, design pixels; a screenshot fills one side of twice its box.
+set(guide_boxes 325x277 325x261 571x225 244x375 571x245)
 foreach(number RANGE 1 5)
+  math(EXPR index "${number} - 1")
+  list(GET guide_boxes ${index} box)
+  string(REPLACE "x" ";" box "${box}")
+  list(GET box 0 box_width)
+  list(GET box 1 box_height)
   png_size("${FOLDER}/guide${number}.png" width height)
-  if(width LESS 100 OR height LESS 100)
-    message(FATAL_ERROR "guide${number}.png is only ${width} x ${height}")
+  math(EXPR sharp_width "2 * ${box_width}")
+  math(EXPR sharp_height "2 * ${box_height}")
+  if(NOT width EQUAL sharp_width AND NOT height EQUAL sharp_height)
+    message(FATAL_ERROR "guide${number}.png is ${width} x ${height}, "
+                        "neither ${sharp_width} wide nor ${sharp_height} high")
+  endif()
+  if(width GREATER sharp_width OR height GREATER sharp_height)
+    message(FATAL_ERROR "guide${number}.png is ${width} x ${height}, larger than ${sharp_width} x ${sharp_height}")
   endif()
 endforeach()
 
-foreach(logo "logo.png;332;60" "flag.png;762;514" "firmlogo.png;659;148" "icon.png;256;256")
+# Each entry: name:width:height.
+set(pictures flag.png:160:108 firmlogo.png:385:86)
+foreach(side 16 24 32 48 64 128 256)
+  list(APPEND pictures icon-${side}.png:${side}:${side})
+endforeach()
+foreach(entry ${pictures})
+  string(REPLACE ":" ";" logo "${entry}")
   list(GET logo 0 name)
   list(GET logo 1 expected_width)
   list(GET logo 2 expected_height)
@@ -40,3 +61,13 @@ foreach(logo "logo.png;332;60" "flag.png;762;514" "firmlogo.png;659;148" "icon.p
     message(FATAL_ERROR "${name} is ${width} x ${height}, not ${expected_width} x ${expected_height}")
   endif()
 endforeach()
+
+foreach(name logo.paths icon.svg)
+  if(NOT EXISTS "${FOLDER}/${name}")
+    message(FATAL_ERROR "missing: ${FOLDER}/${name}")
+  endif()
+endforeach()
+file(READ "${FOLDER}/icon.svg" svg)
+if(NOT svg MATCHES "<svg[^>]*viewBox=\"0 0 256 256\"" OR NOT svg MATCHES "<path ")
+  message(FATAL_ERROR "icon.svg is no square outline")
+endif()

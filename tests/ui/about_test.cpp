@@ -63,8 +63,8 @@ void AboutTest::pictures_data()
     QTest::addColumn<QRect>("design");
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QSize>("pictureSize");
-    QTest::newRow("flag") << "pictureBox1" << QRect(52, 35, 64, 43) << ":/flag.png" << QSize(762, 514);
-    QTest::newRow("firm logo") << "pictureBox2" << QRect(52, 135, 154, 37) << ":/firmlogo.png" << QSize(659, 148);
+    QTest::newRow("flag") << "pictureBox1" << QRect(52, 35, 64, 43) << ":/flag.png" << QSize(160, 108);
+    QTest::newRow("firm logo") << "pictureBox2" << QRect(52, 135, 154, 37) << ":/firmlogo.png" << QSize(385, 86);
 }
 
 void AboutTest::pictures()

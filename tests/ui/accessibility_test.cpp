@@ -182,15 +182,15 @@ void AccessibilityTest::names_data()
     row("process", "buttonOk", QAccessible::PushButton, "OK", "Confirms the chosen route");
 
     row("guide", "textBox1", QAccessible::EditableText, "Introduction");
-    row("guide", "pictureBox1", QAccessible::StaticText, "Screenshot of the main menu",
+    row("guide", "pictureBox1", QAccessible::Graphic, "Screenshot of the main menu",
         "The column of buttons, the welcome text and the logo.");
     row("guide", "textBox4", QAccessible::EditableText, "Results");
-    row("guide", "pictureBox5", QAccessible::StaticText, "Screenshot of the material flow window",
+    row("guide", "pictureBox5", QAccessible::Graphic, "Screenshot of the material flow window",
         "The element list and the flow diagram with its green, blue and red arrows and their legend.");
     row("guide", "vScrollBar1", QAccessible::ScrollBar, "Page position");
 
-    row("About", "pictureBox1", QAccessible::StaticText, "Flag of the funder");
-    row("About", "pictureBox2", QAccessible::StaticText, "Logo of Vantrel Recycling Lab");
+    row("About", "pictureBox1", QAccessible::Graphic, "Flag of the funder");
+    row("About", "pictureBox2", QAccessible::Graphic, "Logo of Vantrel Recycling Lab");
 
     row("result", "dataGridView1", QAccessible::Table, "Recycling results by element");
     row("result", "textBoxIniweight", QAccessible::EditableText, "Whole pack: initial total weight, g");

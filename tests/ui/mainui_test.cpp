@@ -2,11 +2,14 @@
 #include "ui/battery.h"
 #include "ui/guide.h"
 #include "ui/mainui.h"
+#include "ui/contrast.h"
+#include "ui/marks.h"
 #include "ui/process.h"
 #include "ui/result.h"
 #include "ui/scaling.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -53,6 +56,11 @@ private slots:
     void buttons_data();
     void buttons();
     void welcomeTextAndLogo();
+    void logoVisible_data();
+    void logoVisible();
+    void iconWaitsForFirstPaint();
+    void everyWindowCarriesTheIcon_data() { opensWindows_data(); }
+    void everyWindowCarriesTheIcon();
     void tabOrderAndFocus();
     void opensWindows_data();
     void opensWindows();
@@ -129,10 +137,82 @@ void MainMenuTest::welcomeTextAndLogo()
 
     auto* logo = menu.findChild<QLabel*>(QStringLiteral("pictureBox1"));
     QVERIFY(logo);
-    QCOMPARE(logo->pixmap().size(), QSize(332, 60));
-    QVERIFY(logo->pixmap().hasAlphaChannel());
     QCOMPARE(logo->geometry(), QRect(scale.point(39, 255), QSize(332, 60)));
     QCOMPARE(logo->focusPolicy(), Qt::NoFocus);
+}
+
+void MainMenuTest::logoVisible_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("darkPart");
+    QTest::newRow("light window") << QColor(239, 239, 239) << markBlack;
+    QTest::newRow("dark window") << QColor(53, 53, 53) << QColor(Qt::white);
+    QTest::newRow("black window") << QColor(Qt::black) << QColor(Qt::white);
+}
+
+void MainMenuTest::logoVisible()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, darkPart);
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, QColor(255 - window.red(), 255 - window.green(), 255 - window.blue()));
+    mainui menu;
+    menu.setPalette(palette);
+    const QImage shown = menu.findChild<QLabel*>(QStringLiteral("pictureBox1"))->grab().toImage();
+
+    // Pixels wholly inside "Van", and those far from any part of the logo.
+    QFile file(QStringLiteral(":/logo.paths"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const ProductLogo logo = readProductLogo(file);
+    int inside = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRectF pixel(x, y, 1, 1);
+            if (logo.dark.contains(pixel)) {
+                ++inside;
+                QCOMPARE(shown.pixelColor(x, y).rgb(), darkPart.rgb());
+                QVERIFY(contrastRatio(shown.pixelColor(x, y), window) >= readableContrast);
+            } else if (!logo.dark.intersects(pixel.adjusted(-1, -1, 1, 1))
+                       && !logo.blue.intersects(pixel.adjusted(-1, -1, 1, 1))) {
+                QCOMPARE(shown.pixelColor(x, y).rgb(), window.rgb());
+            }
+        }
+    }
+    QVERIFY(inside > 300);
+}
+
+void MainMenuTest::iconWaitsForFirstPaint()
+{
+    QApplication::setWindowIcon(QIcon());
+    mainui menu;
+    menu.show();
+    QVERIFY(menu.windowIcon().isNull());
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QTRY_VERIFY(!menu.windowIcon().isNull());
+    // Drawn at the theme's sizes: the mark's blue inside the left arm of the
+    // "V", nothing in the corner.
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        const QImage icon = menu.windowIcon().pixmap(side).toImage();
+        QCOMPARE(icon.size(), QSize(side, side));
+        QCOMPARE(icon.pixelColor(side * 76 / 256, side * 100 / 256).rgb(), markBlue.rgb());
+        QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
+    }
+}
+
+void MainMenuTest::everyWindowCarriesTheIcon()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, modal);
+    mainui menu;
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QTRY_VERIFY(!menu.windowIcon().isNull());
+    QTest::mouseClick(menu.findChild<QPushButton*>(button), Qt::LeftButton);
+    QWidget* opened = modal ? QApplication::activeModalWidget() : openWindows<result>().value(0);
+    QVERIFY(opened);
+    QCOMPARE(opened->windowIcon().cacheKey(), menu.windowIcon().cacheKey());
+    QVERIFY(!opened->windowIcon().pixmap(48).isNull());
 }
 
 void MainMenuTest::tabOrderAndFocus()

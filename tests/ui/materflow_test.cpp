@@ -1,4 +1,5 @@
 #include "../model/confirmed_pack.h"
+#include "tests/ui/faces.h"
 #include "model/state.h"
 #include "payload.h"
 #include "ui/grids.h"
@@ -263,7 +264,11 @@ void MaterialFlowTest::fonts()
     QFETCH(bool, underlined);
     materflow window;
     const QFont font = window.findChild<QLabel*>(name)->font();
-    QCOMPARE(font.families().first(), family);
+    if (family == QLatin1String("Microsoft Sans Serif")) {
+        QCOMPARE(QFontInfo(font).family(), shownSansSerifFace());
+    } else {
+        QCOMPARE(font.families().first(), family);
+    }
     QCOMPARE(font.pointSizeF(), pointSize);
     QVERIFY(font.bold());
     QVERIFY(font.italic());

@@ -1,3 +1,4 @@
+#include "tests/ui/faces.h"
 #include "model/cells.h"
 #include "model/inventory.h"
 #include "model/pack.h"
@@ -244,7 +245,7 @@ void ResultTest::headingsBoldUnderlined()
     QVERIFY(font.bold());
     QVERIFY(font.underline());
     QVERIFY(!font.italic());
-    QVERIFY(font.families().startsWith(QStringLiteral("Microsoft Sans Serif")));
+    QCOMPARE(QFontInfo(font).family(), shownSansSerifFace());
     QVERIFY(!window.findChild<QLabel*>(QStringLiteral("label17"))->font().bold());
 }
 

@@ -1,0 +1,142 @@
+// One window's opening, from the click on its button to its first paint, in
+// a fresh tool started up to the main menu. The window to open is the only
+// argument (battery, process, guide, about, result, materflow); the program
+// prints the opening's wall time in microseconds. Under callgrind,
+// --toggle-collect=*openUntilFirstPaint* counts the opening alone.
+
+#include "ui/mainui.h"
+#include "ui/messages.h"
+#include "ui/startup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+QWidget* newestWindow(const char* name)
+{
+    QWidget* newest = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->objectName() == QLatin1String(name)) {
+            newest = widget;
+        }
+    }
+    return newest;
+}
+
+void click(QWidget* window, const char* button)
+{
+    window->findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Notes the first paint of any window but the ones open before.
+class FirstPaintOfNewWindow : public QObject {
+public:
+    explicit FirstPaintOfNewWindow(QWidgetList before) : before_(std::move(before)) {}
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            painted = widget && !before_.contains(widget->window());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidgetList before_;
+};
+
+// The measured part; its name is what callgrind is told to count.
+__attribute__((noinline)) void openUntilFirstPaint(QWidget* opener, const char* button)
+{
+    FirstPaintOfNewWindow watch(QApplication::topLevelWidgets());
+    QCoreApplication::instance()->installEventFilter(&watch);
+    click(opener, button);
+    while (!watch.painted) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QCoreApplication::instance()->removeEventFilter(&watch);
+}
+
+// A pack and a route confirmed through their windows, as a user does
+// before asking for results.
+void confirmPackAndRoute(QWidget* menu)
+{
+    vantrelrec::setMessagePresenter([](QWidget*, const QString&) {});
+    click(menu, "button1");
+    settle();
+    click(newestWindow("battery"), "button1");
+    settle();
+    click(menu, "button2");
+    settle();
+    QWidget* process = newestWindow("process");
+    for (const char* answer : {"Dyes", "Tyes", "Myes", "Pyes", "buttonOk"}) {
+        click(process, answer);
+    }
+    settle();
+}
+
+struct Opening {
+    const char* window;
+    const char* button;
+    bool needsResults;
+};
+
+constexpr Opening openings[] = {
+    {"battery", "button1", false}, {"process", "button2", false}, {"guide", "button4", false},
+    {"about", "button5", false},   {"result", "button3", true},   {"materflow", "btn_materflow", true},
+};
+
+void measure(QWidget* menu, const Opening& opening)
+{
+    QWidget* opener = menu;
+    if (opening.needsResults) {
+        confirmPackAndRoute(menu);
+    }
+    if (std::strcmp(opening.window, "materflow") == 0) {
+        click(menu, "button3");
+        settle();
+        opener = newestWindow("result");
+    }
+    QElapsedTimer clock;
+    clock.start();
+    openUntilFirstPaint(opener, opening.button);
+    std::printf("%lld\n", static_cast<long long>(clock.nsecsElapsed() / 1000));
+    QCoreApplication::quit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    const Opening* chosen = nullptr;
+    for (const Opening& opening : openings) {
+        if (argc == 2 && std::strcmp(argv[1], opening.window) == 0) {
+            chosen = &opening;
+        }
+    }
+    if (!chosen) {
+        std::fprintf(stderr, "usage: bench_window_open battery|process|guide|about|result|materflow\n");
+        return 2;
+    }
+    vantrelrec::prepareApplication();
+    vantrelrec::mainui menu;
+    menu.show();
+    QTimer::singleShot(0, &menu, [&menu, chosen] { measure(&menu, *chosen); });
+    return application.exec();
+}

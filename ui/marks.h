@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QLabel>
+#include <QPainterPath>
+#include <QSize>
+
+class QIODevice;
+class QPainter;
+
+namespace vantrelrec {
+
+// The word mark's two colours.
+inline const QColor markBlack(20, 20, 24);
+inline const QColor markBlue(0, 92, 185);
+
+// The product logo as outlines: "Van" (the dark part) and "trel" with its
+// bar (the blue part), in the logo's own pixels. Stored as outlines, it needs
+// no picture decoder and stays sharp at any device pixel ratio.
+struct ProductLogo {
+    QPainterPath dark;
+    QPainterPath blue;
+};
+
+// The logo's size in pixels.
+inline constexpr QSize productLogoSize(332, 60);
+
+void writeProductLogo(QIODevice& device, const ProductLogo& logo);
+ProductLogo readProductLogo(QIODevice& device);
+
+// The colour of the logo's dark part on `background`: the mark's black,
+// or white where the black would vanish on a dark window.
+QColor logoDarkPart(const QColor& background);
+
+// The application icon's outline, a heavy "V", on a 256-unit square.
+QPainterPath applicationIconShape();
+
+// Paints the application icon filling `square`.
+void paintApplicationIcon(QPainter& painter, const QRectF& square);
+
+// The application icon at every size it is asked for, drawn from its
+// outline when first needed.
+QIcon applicationIcon();
+
+// The main menu's logo box: paints the product logo read from the program's
+// resources, its size that of the logo.
+class LogoBox : public QLabel {
+    Q_OBJECT
+
+public:
+    LogoBox(QWidget* parent, const char* name);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ProductLogo logo_;
+};
+
+}  // namespace vantrelrec
