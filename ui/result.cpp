@@ -65,7 +65,6 @@ result::result(QWidget* parent) : QWidget(parent, Qt::Window)
     copyToolStripMenuItem->setShortcut(QKeySequence::Copy);
     copyToolStripMenuItem->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     dataGridView1->addAction(copyToolStripMenuItem);
-    dataGridView1->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     label3 = makeHeading(this, "label3", QStringLiteral("Based on whole battery pack:"), scale, 12, 383);
     label17 = makeLabel(this, "label17", QStringLiteral("Initial Total weight:"), scale, 22, 406);
