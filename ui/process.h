@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -42,7 +44,9 @@ private:
     // Measured once: the font does not change while the window is open.
     const LayoutScale scale;
 
-    void checkprocess();
+    // Stores the route and shows its message; `messageDismissed` runs once
+    // the user has dismissed it.
+    void checkprocess(std::function<void()> messageDismissed);
     void checkdismantle();
     void process_Paint();
 
