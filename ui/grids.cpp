@@ -2,7 +2,9 @@
 
 #include "ui/scaling.h"
 
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QStyleOptionHeader>
 #include <QTableWidget>
 
@@ -47,6 +49,21 @@ QItemSelectionModel::SelectionFlags ElementGrid::selectionCommand(const QModelIn
         return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
     }
     return command;
+}
+
+void ElementGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (actions().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    if (!menu) {
+        menu = new QMenu(this);
+        menu->setObjectName(QStringLiteral("gridMenu"));
+    }
+    menu->clear();
+    menu->addActions(actions());
+    menu->popup(event->globalPos());
 }
 
 QTableWidget* makeElementGrid(QWidget* parent, const char* name, QRect design, std::span<const GridColumn> columns,

@@ -6,6 +6,8 @@
 
 #include <span>
 
+class QMenu;
+
 namespace vantrelrec {
 
 class LayoutScale;
@@ -33,7 +35,10 @@ protected:
 };
 
 // A grid in which one whole row stays selected: a click, with or without a
-// modifier, selects its row and no other.
+// modifier, selects its row and no other. The right mouse button and the
+// Menu key open a menu of the grid's own actions (those added with
+// addAction); the menu belongs to the grid and runs no event loop of its
+// own, so the window may close and go while it is open.
 class ElementGrid : public QTableWidget {
     Q_OBJECT
 
@@ -43,6 +48,10 @@ public:
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QMenu* menu = nullptr;
 };
 
 // A grid of element rows at its design rectangle: read-only, no rows added

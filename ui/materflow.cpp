@@ -206,7 +206,6 @@ materflow::materflow(QWidget* parent) : QDialog(parent), scale(LayoutScale::appl
                                                 QStringLiteral("Copy table"), copyTableShortcut());
     copyToolStripMenuItem->setEnabled(false);
     copyTableToolStripMenuItem->setEnabled(false);
-    dataGridView1->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     panel1 = makeDiagramPanel(this, "panel1", scale, 143, 32, 1229, 516);
     label6 = makeEmphasisLabel(panel1, "label6", QStringLiteral("Legend :"), 9.75, scale, 3, 348);

@@ -1,5 +1,7 @@
 #include "ui/messages.h"
 
+#include "ui/controls.h"
+
 #include <QMessageBox>
 
 namespace vantrelrec {
@@ -25,13 +27,20 @@ QMessageBox* createMessageBox(QWidget* parent, const QString& text)
     return box;
 }
 
-void showMessage(QWidget* parent, const QString& text)
+void showMessage(QWidget* parent, const QString& text, std::function<void()> dismissed)
 {
     if (currentPresenter()) {
         currentPresenter()(parent, text);
+        if (dismissed) {
+            dismissed();
+        }
         return;
     }
-    createMessageBox(parent, text)->exec();
+    QMessageBox* box = createMessageBox(parent, text);
+    if (dismissed) {
+        QObject::connect(box, &QDialog::finished, box, std::move(dismissed));
+    }
+    showModal(box);
 }
 
 void setMessagePresenter(MessagePresenter presenter) { currentPresenter() = std::move(presenter); }

@@ -12,11 +12,15 @@ namespace vantrelrec {
 // A message to the user: the text alone, no title, no icon, one OK button.
 QMessageBox* createMessageBox(QWidget* parent, const QString& text);
 
-// Shows `text` and returns once the user has dismissed it.
-void showMessage(QWidget* parent, const QString& text);
+// Shows `text` in a modal box and returns at once, without an event loop of
+// its own, so that `parent` may close and go while the box is open.
+// `dismissed` runs once the user has dismissed the message; if the box goes
+// with its window first, it never runs.
+void showMessage(QWidget* parent, const QString& text, std::function<void()> dismissed = {});
 
 // Who shows messages: by default a modal box from createMessageBox. Tests
-// put a reader in its place; an empty function restores the default.
+// put a reader in its place, which counts as dismissing the message at once;
+// an empty function restores the default.
 using MessagePresenter = std::function<void(QWidget* parent, const QString& text)>;
 void setMessagePresenter(MessagePresenter presenter);
 

@@ -255,19 +255,23 @@ void process::linkLabel1_LinkClicked() { showMessage(this, toQString(pyroExplana
 
 void process::buttonOk_Click()
 {
-    checkprocess();
-    checkdismantle();
-    if (isAcceptedRoute(calculationState().cas)) {
-        close();
-    }
+    // The level is stored, and an accepted route closes the window, once the
+    // user has dismissed the route's message; closing the window before that
+    // writes nothing more.
+    checkprocess([this] {
+        checkdismantle();
+        if (isAcceptedRoute(calculationState().cas)) {
+            close();
+        }
+    });
 }
 
 // The route and its slag choice are stored before the message shows, also
 // for a route the tool refuses.
-void process::checkprocess()
+void process::checkprocess(std::function<void()> messageDismissed)
 {
     calculationState() = confirmRoute(calculationState(), answers());
-    showMessage(this, toQString(routeMessage(calculationState().cas)));
+    showMessage(this, toQString(routeMessage(calculationState().cas)), std::move(messageDismissed));
 }
 
 void process::checkdismantle() { calculationState() = confirmDismantling(calculationState(), answers()); }

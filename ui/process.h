@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -42,7 +44,9 @@ private:
     // Opens `next`, the question or choice that `answer` leads to, once
     // `answer` is checked.
     void openOnAnswer(const QRadioButton* answer, QWidget* next);
-    void checkprocess();
+    // Stores the route and shows its message; `messageDismissed` runs once
+    // the user has dismissed it.
+    void checkprocess(std::function<void()> messageDismissed);
     void checkdismantle();
     // Redraws the diagram for the answers as they stand.
     void showRoute();

@@ -72,7 +72,6 @@ result::result(QWidget* parent) : QWidget(parent, Qt::Window)
                                            QKeySequence::Copy);
     copyTableToolStripMenuItem = makeCopyAction(dataGridView1, "copyTableToolStripMenuItem",
                                                 QStringLiteral("Copy table"), copyTableShortcut());
-    dataGridView1->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     label3 = makeHeading(this, "label3", QStringLiteral("Based on whole battery pack:"), scale, 12, 383);
     label17 = makeLabel(this, "label17", QStringLiteral("Initial Total weight:"), scale, 22, 406);

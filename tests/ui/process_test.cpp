@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QHash>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -113,6 +115,8 @@ private slots:
     void confirmation_data();
     void confirmation();
     void messageComesBeforeTheLevel();
+    void messageBoxDefersLevelAndClose_data();
+    void messageBoxDefersLevelAndClose();
     void rejectedRouteThenCloseBox();
     void slagChoiceOfALaterWindow();
     void explanationLink();
@@ -449,6 +453,48 @@ void ProcessTest::messageComesBeforeTheLevel()
     QCOMPARE(atMessage.hydrononmetal, true);
     QCOMPARE(atMessage.dismant, 0);
     QCOMPARE(calculationState().dismant, 2);
+}
+
+void ProcessTest::messageBoxDefersLevelAndClose_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("cas");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("accepted") << QStringList{"Dyes", "dismantcell", "Tyes", "Myes", "Pyes"}
+                              << QStringLiteral("Recycling process 4") << 7 << true;
+    QTest::newRow("rejected") << QStringList{"Dyes", "dismantcell", "Tyes", "Myes"} << rejected << 6 << false;
+}
+
+// The real box: OK returns at once with the box open over the window; the
+// level and the close follow the user's dismissal.
+void ProcessTest::messageBoxDefersLevelAndClose()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, message);
+    QFETCH(int, cas);
+    QFETCH(bool, closes);
+    setMessagePresenter({});
+    process window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    clickAll(window, clicks);
+    click(window, "buttonOk");
+
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QCOMPARE(box->text(), message);
+    QCOMPARE(box->parentWidget(), &window);
+    QCOMPARE(calculationState().cas, cas);
+    QCOMPARE(calculationState().dismant, 0);
+    QVERIFY(window.isVisible());
+
+    QPointer<QMessageBox> dismissed = box;
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    QCOMPARE(calculationState().dismant, 2);
+    QCOMPARE(window.isVisible(), !closes);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(dismissed.isNull());
 }
 
 void ProcessTest::rejectedRouteThenCloseBox()

@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <cmath>
 
@@ -113,6 +112,15 @@ void showActive(QWidget& window)
 
 QPoint rowCentre(const QTableWidget* grid, int row) { return grid->visualItemRect(grid->item(row, 0)).center(); }
 
+QStringList actionTexts(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        texts.append(action->text());
+    }
+    return texts;
+}
+
 }  // namespace
 
 class ResultTest : public QObject {
@@ -139,7 +147,9 @@ private slots:
     void rowCountRecorded();
     void twoWindowsSideBySide();
     void ctrlCCopiesSelectedRow();
+    void contextMenuCopiesSelectedRow_data();
     void contextMenuCopiesSelectedRow();
+    void contextMenuShowsActionsAddedToTheGrid();
     void copyKeepsGridOrder();
     void copyDisabledWithoutSelection();
     void opensWithFirstRowSelected();
@@ -513,31 +523,48 @@ void ResultTest::ctrlCCopiesSelectedRow()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Co\t1449.812\t85.2%\t1236.425\n"));
 }
 
+void ResultTest::contextMenuCopiesSelectedRow_data()
+{
+    QTest::addColumn<QContextMenuEvent::Reason>("reason");
+    QTest::newRow("right mouse button") << QContextMenuEvent::Mouse;
+    QTest::newRow("Menu key") << QContextMenuEvent::Keyboard;
+}
+
 void ResultTest::contextMenuCopiesSelectedRow()
 {
+    QFETCH(QContextMenuEvent::Reason, reason);
     calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
     result window;
     showActive(window);
     QTableWidget* grid = gridOf(window);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 11));
 
-    QStringList menuTexts;
-    QTimer::singleShot(0, this, [&menuTexts] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            return;
-        }
-        for (QAction* action : menu->actions()) {
-            menuTexts.append(action->text());
-        }
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().first()).center());
-    });
     const QPoint at = rowCentre(grid, 11);
+    QContextMenuEvent event(reason, at, grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(reason == QContextMenuEvent::Mouse ? grid->viewport() : static_cast<QWidget*>(grid),
+                            &event);
+    // The menu is open once the event is handled: it waits in no loop of its own.
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(actionTexts(menu), QStringList({"Copy", "Copy table"}));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().first()).center());
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Cu (module/pack)\t1120.6\t85%\t952.974\n"));
+}
+
+void ResultTest::contextMenuShowsActionsAddedToTheGrid()
+{
+    result window;
+    showActive(window);
+    QTableWidget* grid = gridOf(window);
+    grid->addAction(new QAction(QStringLiteral("Added later"), grid));
+    const QPoint at = grid->viewport()->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
     QApplication::sendEvent(grid->viewport(), &event);
-
-    QCOMPARE(menuTexts, QStringList({"Copy", "Copy table"}));
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Cu (module/pack)\t1120.6\t85%\t952.974\n"));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(actionTexts(menu), QStringList({"Copy", "Copy table", "Added later"}));
+    menu->close();
 }
 
 void ResultTest::copyKeepsGridOrder()

@@ -1,6 +1,8 @@
 // A long random session on the real windows: every action a mouse and a
-// keyboard can do, with the calculation state and every open window checked
-// after each one. A failure prints the seed and the actions that led to it;
+// keyboard can do, grid menus and message boxes included, and close requests
+// to any window, the main menu too, whatever is open over it; the
+// calculation state and every open window are checked after each action. A
+// failure prints the seed and the actions that led to it;
 // VANTREL_SESSION_SEED=<seed> replays them.
 
 #include "model/cells.h"
@@ -11,7 +13,6 @@
 #include "ui/battery.h"
 #include "ui/mainui.h"
 #include "ui/materflow.h"
-#include "ui/messages.h"
 #include "ui/process.h"
 #include "ui/result.h"
 #include "ui/texts.h"
@@ -19,13 +20,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <random>
 
@@ -84,18 +89,10 @@ QList<Widget*> visibleChildren(QWidget* window)
 
 class Session {
 public:
-    explicit Session(unsigned seed) : random_(seed)
-    {
-        setMessagePresenter([this](QWidget*, const QString& text) {
-            log(QStringLiteral("  message \"%1\" dismissed").arg(text));
-        });
-        menu_ = new mainui;
-        menu_->show();
-    }
+    explicit Session(unsigned seed) : random_(seed) { startMainMenu(); }
 
     ~Session()
     {
-        setMessagePresenter({});
         delete menu_;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -103,7 +100,18 @@ public:
     // One random action; returns an empty string while everything holds.
     QString step()
     {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QWidget* modal = QApplication::activeModalWidget();
+        // Close requests come at any moment, most often while a menu or a
+        // message is open over a window.
+        const bool menuOrMessage = menu || qobject_cast<QMessageBox*>(modal);
+        if (pick(menuOrMessage ? 6 : modal ? 30 : 60) == 0) {
+            if (QString why = closeAnyWindow(); !why.isEmpty()) {
+                return why;
+            }
+        } else if (menu) {
+            actInMenu(menu);
+        } else if (modal) {
             actInModalWindow(modal);
         } else {
             actWithoutModalWindow();
@@ -158,9 +166,132 @@ private:
         window->close();
     }
 
+    // A fresh run: a new main menu and a calculation state at zero.
+    void startMainMenu()
+    {
+        calculationState() = CalculationState{};
+        confirmed_ = false;
+        menu_ = new mainui;
+        menu_->show();
+    }
+
+    // A close request to any open window of the tool, whatever is open; one
+    // in four goes to the main menu, which ends the run.
+    QString closeAnyWindow()
+    {
+        QList<QWidget*> windows;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window != menu_) {
+                windows.append(window);
+            }
+        }
+        if (windows.isEmpty() || pick(4) == 0) {
+            return closeMainMenu();
+        }
+        QWidget* window = windows[pick(static_cast<int>(windows.size()))];
+        log(QStringLiteral("close request to %1").arg(window->objectName()));
+        window->close();
+        return {};
+    }
+
+    // The application quits with exit code 0, every window goes with the
+    // main menu as at the end of the program, and a fresh run starts.
+    QString closeMainMenu()
+    {
+        QList<QPointer<QWidget>> windows;
+        QStringList open;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            windows.append(window);
+            if (window->isVisible() && window != menu_) {
+                open.append(window->objectName());
+            }
+        }
+        log(QStringLiteral("close request to the main menu over %1").arg(open.join(QStringLiteral(", "))));
+        QTimer::singleShot(0, menu_, [menu = menu_] { menu->close(); });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        watchdog.start(5000);
+        const int exitCode = QApplication::exec();
+        watchdog.stop();
+        if (exitCode != 0) {
+            return QStringLiteral("the application ended with %1 when the main menu closed").arg(exitCode);
+        }
+        delete menu_;
+        menu_ = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<QWidget>& window : windows) {
+            if (window) {
+                return QStringLiteral("%1 outlived the main menu").arg(window->objectName());
+            }
+        }
+        log(QStringLiteral("  the application quit; a fresh main menu starts"));
+        startMainMenu();
+        return {};
+    }
+
+    // Opens a grid's menu at a row, or in its empty part, by the right
+    // mouse button or the Menu key.
+    void openGridMenu(QTableWidget* grid)
+    {
+        QPoint at = grid->viewport()->rect().center();
+        if (grid->rowCount() > 0) {
+            const QRect cell = grid->visualRect(grid->model()->index(pick(grid->rowCount()), 0));
+            if (grid->viewport()->rect().contains(cell.center())) {
+                at = cell.center();
+            }
+        }
+        if (pick(2) == 0) {
+            log(QStringLiteral("right-click %1").arg(describe(grid)));
+            QTest::mouseClick(grid->window()->windowHandle(), Qt::RightButton, {},
+                              grid->viewport()->mapTo(grid->window(), at));
+            return;
+        }
+        log(QStringLiteral("Menu key on %1").arg(describe(grid)));
+        grid->setFocus();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid, &event);
+    }
+
+    // Uses one of the menu's actions, or leaves the menu with Escape.
+    void actInMenu(QMenu* menu)
+    {
+        const QList<QAction*> actions = menu->actions();
+        if (actions.isEmpty() || pick(4) == 0) {
+            log(QStringLiteral("Escape in the menu of %1").arg(describe(menu->parentWidget())));
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        QAction* action = actions[pick(static_cast<int>(actions.size()))];
+        log(QStringLiteral("choose \"%1\" in the menu of %2").arg(action->text(), describe(menu->parentWidget())));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    }
+
+    // Dismisses a message by its OK button, the Return key or the close box.
+    void dismissMessage(QMessageBox* box)
+    {
+        switch (pick(3)) {
+        case 0:
+            log(QStringLiteral("OK on the message \"%1\"").arg(box->text()));
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            break;
+        case 1:
+            log(QStringLiteral("Return on the message \"%1\"").arg(box->text()));
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+        default:
+            log(QStringLiteral("close box of the message \"%1\"").arg(box->text()));
+            box->close();
+        }
+    }
+
     void actInModalWindow(QWidget* window)
     {
-        const int choice = pick(10);
+        if (auto* box = qobject_cast<QMessageBox*>(window)) {
+            dismissMessage(box);
+            return;
+        }
+        const int choice = pick(11);
         if (choice == 0) {
             closeWindow(window);
             return;
@@ -176,6 +307,12 @@ private:
         if (choice <= 3) {
             if (auto* grid = window->findChild<QTableWidget*>(QStringLiteral("dataGridView1"))) {
                 selectRow(grid);
+                return;
+            }
+        }
+        if (choice == 10) {
+            if (auto* grid = window->findChild<QTableWidget*>(QStringLiteral("dataGridView1"))) {
+                openGridMenu(grid);
                 return;
             }
         }
@@ -215,7 +352,7 @@ private:
         }
         result* window = results[pick(static_cast<int>(results.size()))];
         auto* grid = window->findChild<QTableWidget*>(QStringLiteral("dataGridView1"));
-        switch (pick(4)) {
+        switch (pick(5)) {
         case 0:
             selectRow(grid);
             break;
@@ -225,6 +362,9 @@ private:
             break;
         case 2:
             clickButton(window->findChild<QAbstractButton*>(QStringLiteral("btn_materflow")));
+            break;
+        case 3:
+            openGridMenu(grid);
             break;
         default:
             closeWindow(window);
@@ -422,7 +562,6 @@ void SessionTest::randomSessionKeepsEveryInvariant()
 {
     const unsigned seed = sessionSeed();
     const int actions = sessionActions();
-    calculationState() = CalculationState{};
     Session session(seed);
     for (int action = 0; action < actions; ++action) {
         const QString why = session.step();

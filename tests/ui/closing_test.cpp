@@ -1,0 +1,277 @@
+// Closing any window, the main menu included, while one of its menus, a
+// message box or a modal window is open: nothing is freed twice and the
+// program ends with exit code 0 when the main menu goes.
+
+#include "model/cells.h"
+#include "model/inventory.h"
+#include "model/pack.h"
+#include "model/routes.h"
+#include "model/state.h"
+#include "ui/mainui.h"
+#include "ui/materflow.h"
+#include "ui/messages.h"
+#include "ui/process.h"
+#include "ui/result.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace vantrelrec;
+
+namespace {
+
+// What is open when the close request comes.
+enum class Opened {
+    ResultsMenuByMouse,
+    ResultsMenuByMenuKey,
+    FlowMenu,
+    RouteMessage,
+    ExplanationMessage,
+    FlowWindow,
+    GuideScrollMenu,
+};
+
+// Which window is asked to close.
+enum class Closed { MainMenu, Results, Flow, Process, Guide };
+
+// "LG INR21700 M50" in "Renault ZOE", thermal and mechanical treatment and
+// pyrometallurgy: every grid has rows.
+CalculationState confirmedPackAndRoute()
+{
+    const Cell& cell = cellCatalogue()[0];
+    const PackConfiguration& zoe = packConfigurations()[0];
+    CalculationState state;
+    state.packmetal = packComposition(cell[CellField::Total].text, zoe).packmetal;
+    ProcessAnswers answers;
+    answers.thermal = true;
+    answers.mechanical = true;
+    answers.pyro = true;
+    answers.dismantleNo = true;
+    return confirmProcess(confirmBattery(state, batteryFields(cell, zoe), zoe), answers);
+}
+
+template <typename Window>
+Window* openWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+void click(QWidget* window, const char* name)
+{
+    auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+QTableWidget* gridOf(QWidget* window) { return window->findChild<QTableWidget*>(QStringLiteral("dataGridView1")); }
+
+// A right click on the first row, delivered as the desktop delivers it.
+void rightClickFirstRow(QTableWidget* grid)
+{
+    const QPoint cell = grid->visualRect(grid->model()->index(0, 0)).center();
+    const QPoint inWindow = grid->viewport()->mapTo(grid->window(), cell);
+    QTest::mouseClick(grid->window()->windowHandle(), Qt::RightButton, {}, inWindow);
+}
+
+// The Menu key on the focused grid: the desktop turns it into this event.
+void pressMenuKey(QTableWidget* grid)
+{
+    grid->setFocus();
+    const QPoint at = grid->visualRect(grid->model()->index(0, 0)).center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid, &event);
+}
+
+// Opens the windows that `opened` needs over `menu`.
+void openWindows(mainui* menu, Opened opened)
+{
+    if (opened == Opened::RouteMessage || opened == Opened::ExplanationMessage) {
+        click(menu, "button2");
+        process* route = openWindow<process>();
+        QVERIFY(route);
+        for (const char* answer : {"Dyes", "dismantcell", "Tyes", "Myes"}) {
+            click(route, answer);
+        }
+        return;
+    }
+    if (opened == Opened::GuideScrollMenu) {
+        click(menu, "button4");
+        return;
+    }
+    click(menu, "button3");
+    result* results = openWindow<result>();
+    QVERIFY(results);
+    if (opened == Opened::FlowMenu || opened == Opened::FlowWindow) {
+        click(results, "btn_materflow");
+        QVERIFY(openWindow<materflow>());
+    }
+}
+
+// Opens the menu or message box of `opened`. It may not return before the
+// close request has come.
+void openLast(Opened opened)
+{
+    switch (opened) {
+    case Opened::ResultsMenuByMouse:
+        rightClickFirstRow(gridOf(openWindow<result>()));
+        break;
+    case Opened::ResultsMenuByMenuKey:
+        pressMenuKey(gridOf(openWindow<result>()));
+        break;
+    case Opened::FlowMenu: {
+        // A grid shows every action that is added to it.
+        QTableWidget* grid = gridOf(openWindow<materflow>());
+        grid->addAction(new QAction(QStringLiteral("Copy"), grid));
+        rightClickFirstRow(grid);
+        break;
+    }
+    case Opened::RouteMessage:
+        click(openWindow<process>(), "buttonOk");
+        break;
+    case Opened::ExplanationMessage: {
+        QWidget* link = openWindow<process>()->findChild<QWidget*>(QStringLiteral("linkLabel1"));
+        QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+        break;
+    }
+    case Opened::FlowWindow:
+        break;
+    case Opened::GuideScrollMenu: {
+        // The toolkit's own menu of a scroll bar ("Scroll here", "Top", ...).
+        QWidget* bar = QApplication::activeModalWidget()->findChild<QWidget*>(QStringLiteral("vScrollBar1"));
+        const QPoint inWindow = bar->mapTo(bar->window(), QPoint(bar->width() / 2, bar->height() / 2));
+        QTest::mouseClick(bar->window()->windowHandle(), Qt::RightButton, {}, inWindow);
+        break;
+    }
+    }
+}
+
+bool menuOrMessageOpen(Opened opened)
+{
+    switch (opened) {
+    case Opened::ResultsMenuByMouse:
+    case Opened::ResultsMenuByMenuKey:
+    case Opened::FlowMenu:
+    case Opened::GuideScrollMenu:
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
+    case Opened::RouteMessage:
+    case Opened::ExplanationMessage:
+        return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+    case Opened::FlowWindow:
+        return openWindow<materflow>() != nullptr;
+    }
+    return false;
+}
+
+QWidget* windowToClose(mainui* menu, Closed closed)
+{
+    switch (closed) {
+    case Closed::MainMenu:
+        return menu;
+    case Closed::Results:
+        return openWindow<result>();
+    case Closed::Flow:
+        return openWindow<materflow>();
+    case Closed::Process:
+        return openWindow<process>();
+    case Closed::Guide:
+        return QApplication::activeModalWidget();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class ClosingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { calculationState() = confirmedPackAndRoute(); }
+
+    void closingWhileOpen_data();
+    void closingWhileOpen();
+};
+
+void ClosingTest::closingWhileOpen_data()
+{
+    QTest::addColumn<Opened>("opened");
+    QTest::addColumn<Closed>("closed");
+    // Closing the process window writes nothing; the application's quit
+    // closes the route message, which counts as dismissing it.
+    QTest::addColumn<int>("storedLevel");
+    QTest::newRow("results window, right-click menu") << Opened::ResultsMenuByMouse << Closed::Results << 0;
+    QTest::newRow("results window, Menu-key menu") << Opened::ResultsMenuByMenuKey << Closed::Results << 0;
+    QTest::newRow("main menu, results right-click menu") << Opened::ResultsMenuByMouse << Closed::MainMenu << 0;
+    QTest::newRow("main menu, results Menu-key menu") << Opened::ResultsMenuByMenuKey << Closed::MainMenu << 0;
+    QTest::newRow("flow window, its grid menu") << Opened::FlowMenu << Closed::Flow << 0;
+    QTest::newRow("results window, flow grid menu") << Opened::FlowMenu << Closed::Results << 0;
+    QTest::newRow("main menu, flow grid menu") << Opened::FlowMenu << Closed::MainMenu << 0;
+    QTest::newRow("process window, route message") << Opened::RouteMessage << Closed::Process << 0;
+    QTest::newRow("main menu, route message") << Opened::RouteMessage << Closed::MainMenu << 2;
+    QTest::newRow("process window, explanation") << Opened::ExplanationMessage << Closed::Process << 0;
+    QTest::newRow("guide, its scroll bar menu") << Opened::GuideScrollMenu << Closed::Guide << 0;
+    QTest::newRow("main menu, guide scroll bar menu") << Opened::GuideScrollMenu << Closed::MainMenu << 0;
+    QTest::newRow("results window, flow window") << Opened::FlowWindow << Closed::Results << 0;
+    QTest::newRow("main menu, flow window") << Opened::FlowWindow << Closed::MainMenu << 0;
+}
+
+void ClosingTest::closingWhileOpen()
+{
+    QFETCH(Opened, opened);
+    QFETCH(Closed, closed);
+    QFETCH(int, storedLevel);
+    auto owner = std::make_unique<mainui>();
+    mainui* menu = owner.get();
+    menu->show();
+    bool targetVisible = true;
+    QList<QPointer<QWidget>> windows;
+    bool wasOpen = false;
+    bool openAfterClose = true;
+
+    QTimer::singleShot(0, menu, [&] {
+        openWindows(menu, opened);
+        QTimer::singleShot(0, menu, [&] {
+            wasOpen = menuOrMessageOpen(opened);
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                windows.append(window);
+            }
+            QWidget* target = windowToClose(menu, closed);
+            target->close();
+            targetVisible = target->isVisible();
+            QCoreApplication::processEvents();
+            openAfterClose = menuOrMessageOpen(opened);
+            menu->close();
+        });
+        openLast(opened);
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    const int exitCode = QApplication::exec();
+    QCOMPARE(exitCode, 0);
+    QVERIFY(wasOpen);
+    QVERIFY(!targetVisible);
+    QVERIFY(!openAfterClose);
+    QCOMPARE(calculationState().dismant, storedLevel);
+
+    owner.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QWidget>& window : windows) {
+        QVERIFY(window.isNull());
+    }
+}
+
+QTEST_MAIN(ClosingTest)
+#include "closing_test.moc"
