@@ -7,6 +7,9 @@ VANTREL_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev googletest
   fonts-liberation fonts-dejavu-core
+  desktop-file-utils appstream
+  weston qt6-wayland
+  xvfb xauth dbus-x11 at-spi2-core python3-pyatspi
 )
 
 vantrel_missing_packages() {
