@@ -9,7 +9,7 @@ VANTREL_PACKAGES=(
   fonts-liberation fonts-dejavu-core
   desktop-file-utils appstream
   weston qt6-wayland
-  xvfb xauth dbus-x11 at-spi2-core python3-pyatspi
+  xvfb dbus-x11 at-spi2-core python3-pyatspi
 )
 
 vantrel_missing_packages() {
