@@ -9,9 +9,14 @@ VANTREL_PACKAGES=(
   fonts-liberation fonts-dejavu-core
 )
 
-# The spreadsheet import check: copied tables are read back by LibreOffice
-# Calc and Gnumeric in locales compiled with localedef.
+# What the tests alone need: the desktop-entry and metainfo validators; a
+# headless Wayland compositor; a virtual X display with the accessibility
+# bus that screen readers listen on; and the spreadsheets that read copied
+# tables back, in locales compiled with localedef.
 VANTREL_TEST_PACKAGES=(
+  desktop-file-utils appstream
+  weston qt6-wayland
+  xvfb dbus-x11 at-spi2-core python3-pyatspi
   libreoffice-calc-nogui gnumeric locales python3
 )
 

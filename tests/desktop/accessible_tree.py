@@ -1,0 +1,176 @@
+#!/usr/bin/python3
+"""Starts the tool and compares what a screen reader sees of its windows,
+through AT-SPI, with expected trees.
+
+Each expected file lists one window, one accessible object a line, parents
+before children: the role indented by two spaces a level, then, separated by
+tabs, the name, the description and, for text fields, their text (line breaks
+written as \\n). Only objects on screen are listed. Lines starting with # are
+comments; trailing empty columns may be left off. The first line names the
+window to wait for.
+
+Steps run in order: --press NAME presses the push button NAME in the window
+compared last, --expect FILE waits for the window of FILE and compares it.
+"""
+
+import argparse
+import difflib
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+WAIT_SECONDS = 10
+POLL_SECONDS = 0.05
+
+
+def escaped(text):
+    return text.replace("\\", "\\\\").replace("\r", "\\r").replace("\n", "\\n").replace("\t", "\\t")
+
+
+def text_of(accessible):
+    if accessible.getRole() != pyatspi.ROLE_TEXT:
+        return ""
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def is_showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def tree_lines(accessible, depth=0):
+    columns = ["  " * depth + accessible.getRoleName(), accessible.name, accessible.description,
+               text_of(accessible)]
+    lines = ["\t".join(escaped(column) for column in columns).rstrip("\t")]
+    for child in accessible:
+        if child is not None and is_showing(child):
+            lines.extend(tree_lines(child, depth + 1))
+    return lines
+
+
+def read_expected(path):
+    with open(path, encoding="utf-8") as expected:
+        lines = [line.rstrip("\n") for line in expected]
+    return [line.rstrip("\t") for line in lines if line and not line.startswith("#")]
+
+
+def take_events():
+    """Lets AT-SPI's cache hear of new applications, windows and children."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(what, find):
+    deadline = time.monotonic() + WAIT_SECONDS
+    while time.monotonic() < deadline:
+        take_events()
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(POLL_SECONDS)
+    raise TimeoutError(f"no {what} within {WAIT_SECONDS} s")
+
+
+def application_of(pid):
+    def find():
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.get_process_id() == pid:
+                return application
+        return None
+    return wait_for(f"accessible application of process {pid}", find)
+
+
+def window_named(application, title):
+    def find():
+        for window in application:
+            if window is not None and window.name == title and is_showing(window):
+                return window
+        return None
+    return wait_for(f'window "{title}"', find)
+
+
+def settled_tree(window):
+    """The window's tree once two listings in a row agree: a window that has
+    just opened still fills in its children."""
+    previous = None
+
+    def find():
+        nonlocal previous
+        lines = tree_lines(window)
+        settled = lines if lines == previous else None
+        previous = lines
+        return settled
+    return wait_for("settled accessible tree", find)
+
+
+def push_button_named(window, name):
+    found = pyatspi.findDescendant(
+        window, lambda accessible: accessible.getRole() == pyatspi.ROLE_PUSH_BUTTON
+        and accessible.name == name and is_showing(accessible))
+    if found is None:
+        raise LookupError(f'no push button "{name}" in "{window.name}"')
+    return found
+
+
+def press(button):
+    actions = button.queryAction()
+    for index in range(actions.nActions):
+        if actions.getName(index) == "Press":
+            actions.doAction(index)
+            return
+    raise LookupError(f'push button "{button.name}" has no Press action')
+
+
+def compare(application, path):
+    expected = read_expected(path)
+    title = expected[0].split("\t")[1] if expected and "\t" in expected[0] else ""
+    window = window_named(application, title)
+    actual = settled_tree(window)
+    if actual != expected:
+        sys.stdout.writelines(difflib.unified_diff(
+            [line + "\n" for line in expected], [line + "\n" for line in actual],
+            fromfile=path, tofile=f'"{title}" as AT-SPI shows it'))
+        return window, False
+    return window, True
+
+
+def run_steps(application, steps):
+    window = None
+    matches = True
+    for kind, value in steps:
+        if kind == "expect":
+            window, window_matches = compare(application, value)
+            matches = matches and window_matches
+        else:
+            if window is None:
+                raise LookupError(f'nothing to press "{value}" in before the first --expect')
+            press(push_button_named(window, value))
+    return matches
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("tool")
+    parser.add_argument("--expect", dest="steps", action="append", type=lambda value: ("expect", value))
+    parser.add_argument("--press", dest="steps", action="append", type=lambda value: ("press", value))
+    arguments = parser.parse_args()
+
+    tool = subprocess.Popen([arguments.tool])
+    try:
+        matches = run_steps(application_of(tool.pid), arguments.steps or [])
+    finally:
+        tool.terminate()
+        try:
+            tool.wait(WAIT_SECONDS)
+        except subprocess.TimeoutExpired:
+            tool.kill()
+            tool.wait()
+    return 0 if matches else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,57 @@
+// Shows the real main menu on the Wayland platform as the tool's entry point
+// does, waits for its first paint and closes it; the exit code is that of the
+// tool's message loop.
+#include "ui/mainui.h"
+#include "ui/startup.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+constexpr int waitMilliseconds = 10000;
+
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+int fail(const char* reason)
+{
+    qCritical("%s", reason);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+        return fail("the Wayland platform did not load");
+    }
+    vantrelrec::prepareApplication();
+    vantrelrec::mainui menu;
+    PaintWatch watch;
+    menu.installEventFilter(&watch);
+    menu.show();
+    if (!QTest::qWaitForWindowExposed(&menu, waitMilliseconds)) {
+        return fail("the compositor never showed the main menu");
+    }
+    if (!QTest::qWaitFor([&watch] { return watch.painted; }, waitMilliseconds)) {
+        return fail("the main menu was never painted");
+    }
+    // Through the platform window: the path of the compositor's close request.
+    QTimer::singleShot(0, &menu, [&menu] { menu.windowHandle()->close(); });
+    return application.exec();
+}
