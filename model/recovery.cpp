@@ -81,7 +81,7 @@ RecoveryBasis basisOf(double initial, double recovered)
     basis.initialMassText = numberText(basis.initialMass);
     basis.recycledMassText = numberText(basis.recycledMass);
     basis.percentText = numberText(basis.rate) + "%";
-    basis.rateText = "Total recovery rate:   " + basis.percentText;
+    basis.rateText = std::string(totalRateCaption) + "   " + basis.percentText;
     return basis;
 }
 

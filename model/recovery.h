@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,6 +9,17 @@
 #include "model/state.h"
 
 namespace vantrelrec {
+
+// The captions of the results, which the results window shows and a copied
+// table repeats: the grid's column headings, the two bases and the caption of
+// each total.
+inline constexpr std::array<std::string_view, 4> recoveryHeadings = {
+    "Element and/or component", "Initial weight (g)", "Element recovery rate (%)", "Recycled weight (g)"};
+inline constexpr std::string_view wholePackHeading = "Based on whole battery pack:";
+inline constexpr std::string_view regulationHeading = "Acc. to regulation 2012/493/EC:";
+inline constexpr std::string_view initialTotalCaption = "Initial Total weight:";
+inline constexpr std::string_view recycledTotalCaption = "Recycled Total weight:";
+inline constexpr std::string_view totalRateCaption = "Total recovery rate:";
 
 // Recovery of one element or component of the pack.
 struct RecoveryRow {
@@ -35,9 +47,9 @@ struct RecoveryBasis {
 struct Recovery {
     // One row per non-zero mass, in element order.
     std::vector<RecoveryRow> rows;
-    // "Based on whole battery pack:"
+    // wholePackHeading: the whole pack.
     RecoveryBasis wholePack;
-    // "Acc. to regulation 2012/493/EC:": the cells only, with the carbon that
+    // regulationHeading: the cells only, with the carbon that
     // enters pyrometallurgy counted as recovered.
     RecoveryBasis regulation;
 

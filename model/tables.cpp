@@ -15,9 +15,9 @@ TableCell rate(std::string value) { return {std::move(value), CellKind::Rate}; }
 void appendBasis(FigureTable& table, std::string_view heading, const RecoveryBasis& basis)
 {
     table.push_back({text(heading)});
-    table.push_back({text("Initial Total weight:"), mass(basis.initialMassText)});
-    table.push_back({text("Recycled Total weight:"), mass(basis.recycledMassText)});
-    table.push_back({text("Total recovery rate:"), rate(basis.percentText)});
+    table.push_back({text(initialTotalCaption), mass(basis.initialMassText)});
+    table.push_back({text(recycledTotalCaption), mass(basis.recycledMassText)});
+    table.push_back({text(totalRateCaption), rate(basis.percentText)});
 }
 
 // The step and the quantity of each box, by FlowQuantity, with the step
@@ -56,13 +56,16 @@ TableRow recoveryRowCells(const RecoveryRow& row)
 FigureTable recoveryTable(const Recovery& recovered)
 {
     FigureTable table;
-    table.push_back({text("Element and/or component"), text("Initial weight (g)"), text("Element recovery rate (%)"),
-                     text("Recycled weight (g)")});
+    TableRow headings;
+    for (std::string_view heading : recoveryHeadings) {
+        headings.push_back(text(heading));
+    }
+    table.push_back(headings);
     for (const RecoveryRow& row : recovered.rows) {
         table.push_back(recoveryRowCells(row));
     }
-    appendBasis(table, "Based on whole battery pack:", recovered.wholePack);
-    appendBasis(table, "Acc. to regulation 2012/493/EC:", recovered.regulation);
+    appendBasis(table, wholePackHeading, recovered.wholePack);
+    appendBasis(table, regulationHeading, recovered.regulation);
     return table;
 }
 

@@ -27,10 +27,10 @@ namespace vantrelrec {
 namespace {
 
 constexpr std::array<GridColumn, 4> resultColumns = {{
-    {"Element", "Element and/or component", 105},
-    {"initial", "Initial weight (g)", 65},
-    {"overallRE", "Element recovery rate (%)", 60},
-    {"recycle", "Recycled weight (g)", 65},
+    {"Element", recoveryHeadings[0].data(), 105},
+    {"initial", recoveryHeadings[1].data(), 65},
+    {"overallRE", recoveryHeadings[2].data(), 60},
+    {"recycle", recoveryHeadings[3].data(), 65},
 }};
 
 // A basis heading: bold and underlined.
@@ -73,19 +73,19 @@ result::result(QWidget* parent) : QWidget(parent, Qt::Window)
     copyTableToolStripMenuItem = makeCopyAction(dataGridView1, "copyTableToolStripMenuItem",
                                                 QStringLiteral("Copy table"), copyTableShortcut());
 
-    label3 = makeHeading(this, "label3", QStringLiteral("Based on whole battery pack:"), scale, 12, 383);
-    label17 = makeLabel(this, "label17", QStringLiteral("Initial Total weight:"), scale, 22, 406);
+    label3 = makeHeading(this, "label3", toQString(wholePackHeading), scale, 12, 383);
+    label17 = makeLabel(this, "label17", toQString(initialTotalCaption), scale, 22, 406);
     textBoxIniweight = makeOutputField(this, "textBoxIniweight", scale, 123, 402, 80, 20);
-    label25 = makeLabel(this, "label25", QStringLiteral("Recycled Total weight:"), scale, 1, 433);
+    label25 = makeLabel(this, "label25", toQString(recycledTotalCaption), scale, 1, 433);
     textBoxRecweight = makeOutputField(this, "textBoxRecweight", scale, 123, 429, 80, 20);
-    labelRE = makeLabel(this, "labelRE", QStringLiteral("Total recovery rate:"), scale, 18, 460);
+    labelRE = makeLabel(this, "labelRE", toQString(totalRateCaption), scale, 18, 460);
 
-    label1 = makeHeading(this, "label1", QStringLiteral("Acc. to regulation 2012/493/EC:"), scale, 8, 487);
-    label4 = makeLabel(this, "label4", QStringLiteral("Initial Total weight:"), scale, 22, 514);
+    label1 = makeHeading(this, "label1", toQString(regulationHeading), scale, 8, 487);
+    label4 = makeLabel(this, "label4", toQString(initialTotalCaption), scale, 22, 514);
     textBoxIniweightEC = makeOutputField(this, "textBoxIniweightEC", scale, 122, 510, 80, 20);
-    label2 = makeLabel(this, "label2", QStringLiteral("Recycled Total weight:"), scale, 1, 541);
+    label2 = makeLabel(this, "label2", toQString(recycledTotalCaption), scale, 1, 541);
     textBoxrecycledEC = makeOutputField(this, "textBoxrecycledEC", scale, 122, 537, 80, 20);
-    labelREEC = makeLabel(this, "labelREEC", QStringLiteral("Total recovery rate:"), scale, 18, 568);
+    labelREEC = makeLabel(this, "labelREEC", toQString(totalRateCaption), scale, 18, 568);
 
     btn_materflow =
         makeButton<QPushButton>(this, "btn_materflow", QStringLiteral("Material flow"), scale, 272, 473, 101, 41);
