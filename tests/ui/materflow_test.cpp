@@ -1,11 +1,10 @@
-#include "../model/confirmed_pack.h"
-#include "tests/ui/faces.h"
 #include "model/state.h"
 #include "payload.h"
 #include "ui/grids.h"
 #include "ui/materflow.h"
 #include "ui/scaling.h"
 #include "ui/texts.h"
+#include "window_helpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,15 +44,6 @@ CalculationState oneElement(int element, double mass, int cas, int dismant, bool
     state.hydrononmetal = slag;
     return state;
 }
-
-QTableWidget* gridOf(const materflow& window)
-{
-    return window.findChild<QTableWidget*>(QStringLiteral("dataGridView1"));
-}
-
-QString boxText(const materflow& window, const QString& name) { return window.findChild<QLineEdit*>(name)->text(); }
-
-QString labelText(const materflow& window, const QString& name) { return window.findChild<QLabel*>(name)->text(); }
 
 const QStringList stepPanels = {"panelDismantle", "panelThermal", "panelMechanical",
                                 "panelPyro",      "panelnmHydro", "panelmHydro"};
@@ -180,11 +170,7 @@ void MaterialFlowTest::init() { calculationState() = CalculationState{}; }
 
 void MaterialFlowTest::cleanup()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible()) {
-            widget->close();
-        }
-    }
+    closeOpenWindows();
 }
 
 void MaterialFlowTest::windowControls_data()
@@ -765,10 +751,10 @@ void MaterialFlowTest::selectedRowUpdatesEveryBox()
         }
     };
     check(cobalt, cobaltPercent);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 0)).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 1));
     QCOMPARE(grid->currentRow(), 1);
     check(steel, steelPercent);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 0));
     check(cobalt, cobaltPercent);
 }
 
@@ -778,9 +764,7 @@ void MaterialFlowTest::arrowKeyChangesElement()
     state.metal[6] = 500;
     calculationState() = state;
     materflow window;
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    showActive(window);
     QTableWidget* grid = gridOf(window);
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Down);
@@ -863,9 +847,7 @@ void MaterialFlowTest::copyShownFlow()
     state.hydrononmetal = slag;
     calculationState() = state;
     materflow window;
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    showActive(window);
     QTableWidget* grid = gridOf(window);
     const QList<QTableWidgetItem*> found = grid->findItems(element, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
