@@ -411,7 +411,8 @@ private:
         if (state.metal[1] != 0.0 || state.metal[9] != 0.0 || state.metal[12] != 0.0) {
             return QStringLiteral("Al housing, Fe (LFP) or Ti (LTO) is not 0");
         }
-        if (confirmed_ && !(state.metal[13] > 0.0 && state.metal[14] > 0.0 && state.metal[15] > 0.0)) {
+        if (confirmed_ && !(state.metal[modulePackAluminumElement] > 0.0 && state.metal[modulePackSteelElement] > 0.0
+                           && state.metal[modulePackCopperElement] > 0.0)) {
             return QStringLiteral("a confirmed pack lacks a module material");
         }
         if (state.cas < 0 || state.cas > 7 || state.dismant < 0 || state.dismant > 2) {
