@@ -304,7 +304,7 @@ void AccessibilityTest::routeDescriptionFollowsAnswers()
 void AccessibilityTest::flowDescriptionFollowsSelection()
 {
     const std::unique_ptr<QWidget> window = openWindow(QStringLiteral("materflow"));
-    auto* grid = window->findChild<QTableWidget*>(QStringLiteral("dataGridView1"));
+    auto* grid = gridOf(*window);
     const auto tree = accessibleTree(window.get());
     QAccessibleInterface* diagram = tree.value(QStringLiteral("panel1"));
     QAccessibleInterface* pyroLost = tree.value(QStringLiteral("labelPyrolost"));

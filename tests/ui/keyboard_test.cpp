@@ -90,7 +90,7 @@ void KeyboardTest::tabLeavesGrid()
     menu.show();
     QWidget* shown = openFromMenu(menu, window);
     QVERIFY(shown);
-    auto* grid = shown->findChild<QTableWidget*>(QStringLiteral("dataGridView1"));
+    auto* grid = gridOf(*shown);
     grid->setFocus();
     grid->setCurrentCell(0, 0);
     QCOMPARE(QApplication::focusWidget(), grid);
