@@ -1,6 +1,3 @@
-#include "model/cells.h"
-#include "model/inventory.h"
-#include "model/pack.h"
 #include "model/routes.h"
 #include "model/state.h"
 #include "ui/about.h"
@@ -10,6 +7,7 @@
 #include "ui/materflow.h"
 #include "ui/process.h"
 #include "ui/result.h"
+#include "window_helpers.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -31,18 +29,10 @@ namespace {
 // mineral hydrometallurgy: every step of the flow diagram is shown.
 CalculationState everyStep()
 {
-    const Cell& cell = cellCatalogue()[0];
-    const PackConfiguration& zoe = packConfigurations()[0];
-    CalculationState state;
-    state.packmetal = packComposition(cell[CellField::Total].text, zoe).packmetal;
-    state = confirmBattery(state, batteryFields(cell, zoe), zoe);
-    ProcessAnswers answers;
-    answers.thermal = true;
-    answers.mechanical = true;
-    answers.pyro = true;
-    answers.slag = true;
+    ProcessAnswers answers = recyclingProcess4(true);
+    answers.dismantleNo = false;
     answers.dismantleModule = true;
-    return confirmProcess(state, answers);
+    return confirmProcess(lgZoe(), answers);
 }
 
 // A window as the user meets it, built on the state `everyStep` and shown.
@@ -102,13 +92,6 @@ bool carriesMeaning(QAccessible::Role role)
 }
 
 const QStringList windowNames = {"mainui", "battery", "process", "guide", "About", "result", "materflow"};
-
-void clickButton(QWidget* window, const QString& name)
-{
-    auto* button = window->findChild<QAbstractButton*>(name);
-    QVERIFY2(button, qPrintable(name));
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
-}
 
 }  // namespace
 
@@ -311,8 +294,8 @@ void AccessibilityTest::routeDescriptionFollowsAnswers()
     QFETCH(QStringList, clicks);
     QFETCH(QString, description);
     const std::unique_ptr<QWidget> window = openWindow(QStringLiteral("process"));
-    for (const QString& click : clicks) {
-        clickButton(window.get(), click);
+    for (const QString& name : clicks) {
+        click(*window, name);
     }
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.get());
     QCOMPARE(accessible->text(QAccessible::Description), description);
@@ -321,7 +304,7 @@ void AccessibilityTest::routeDescriptionFollowsAnswers()
 void AccessibilityTest::flowDescriptionFollowsSelection()
 {
     const std::unique_ptr<QWidget> window = openWindow(QStringLiteral("materflow"));
-    auto* grid = window->findChild<QTableWidget*>(QStringLiteral("dataGridView1"));
+    auto* grid = gridOf(*window);
     const auto tree = accessibleTree(window.get());
     QAccessibleInterface* diagram = tree.value(QStringLiteral("panel1"));
     QAccessibleInterface* pyroLost = tree.value(QStringLiteral("labelPyrolost"));

@@ -3,6 +3,7 @@
 #include "model/state.h"
 #include "ui/scaling.h"
 #include "ui/texts.h"
+#include "window_helpers.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -34,35 +35,6 @@ const QStringList packFieldNames = {"textBoxpackMod",   "textBoxpackAl",  "textB
 const QString times = QString::fromUtf8("\u00d7");
 const QString zoeCaption = "26 " + times + " module =" + QString(21, ' ') + "g";
 const QString egoCaption = "13 " + times + " module =" + QString(21, ' ') + "g";
-
-// What a field or label shows; a missing control shows as its name, so that
-// the comparison names it.
-QString shown(const QWidget& window, const QString& name)
-{
-    if (const auto* field = window.findChild<QLineEdit*>(name)) {
-        return field->text();
-    }
-    if (const auto* label = window.findChild<QLabel*>(name)) {
-        return label->text();
-    }
-    return "<no " + name + ">";
-}
-
-QStringList shown(const QWidget& window, const QStringList& names)
-{
-    QStringList texts;
-    for (const QString& name : names) {
-        texts << shown(window, name);
-    }
-    return texts;
-}
-
-void click(QWidget& window, const QString& name)
-{
-    auto* button = window.findChild<QAbstractButton*>(name);
-    QVERIFY2(button, qPrintable(name));
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-}
 
 QStringList texts(const std::array<double, 6>& values)
 {
@@ -285,28 +257,28 @@ void BatteryTest::outputFields()
              QStringLiteral("groupBoxBattery"));
 
     const QStringList groupCaptions = {"Housing", "Anode", "Plastic", "Cathode"};
-    QCOMPARE(shown(window, QStringList{"label16", "label6", "label5", "label17"}), groupCaptions);
+    QCOMPARE(shownTexts(window, QStringList{"label16", "label6", "label5", "label17"}), groupCaptions);
     QCOMPARE(window.findChild<QLabel*>("label17")->pos(), scale.point(185, 353));
 }
 
 void BatteryTest::initialTexts()
 {
     battery window;
-    QCOMPARE(shown(window, cellFieldNames),
+    QCOMPARE(shownTexts(window, cellFieldNames),
              QStringList({"11.4", "5.7", "12.6", "1.4", "1.5", "9.2", "0", "2.5", "0.569", "12.379", "0", "1.256",
                           "1.699", "68.4"}));
-    QCOMPARE(shown(window, percentageNames),
+    QCOMPARE(shownTexts(window, percentageNames),
              QStringList({"(16.6 wt.%)", "(8.3 wt.%)", "(18.4 wt.%)", "(2 wt.%)", "(2.1 wt.%)", "(13.4 wt.%)",
                           "(0 wt.%)", "(3.6 wt.%)", "(0.8 wt.%)", "(18 wt.%)", "(0 wt.%)", "(1.8 wt.%)",
                           "(2.4 wt.%)", "(100 wt.%)"}));
-    QCOMPARE(shown(window, moduleFieldNames),
+    QCOMPARE(shownTexts(window, moduleFieldNames),
              QStringList({"6703.2", "12", "270", "43.1", "72", "423", "7523.3"}));
-    QCOMPARE(shown(window, packFieldNames),
+    QCOMPARE(shownTexts(window, packFieldNames),
              QStringList({"174283.2", "40.2", "5", "0", "0", "0", "174328.4"}));
-    QCOMPARE(shown(window, "label32"), zoeCaption);
-    QCOMPARE(shown(window, "label1"), "Steel housing" + QString(23, ' ') + "g");
-    QCOMPARE(shown(window, "label18"), "98" + times + " battery =" + QString(21, ' ') + "g");
-    QCOMPARE(shown(window, "label26"), "Total weight =" + QString(21, ' ') + "g");
+    QCOMPARE(shownText(window, "label32"), zoeCaption);
+    QCOMPARE(shownText(window, "label1"), "Steel housing" + QString(23, ' ') + "g");
+    QCOMPARE(shownText(window, "label18"), "98" + times + " battery =" + QString(21, ' ') + "g");
+    QCOMPARE(shownText(window, "label26"), "Total weight =" + QString(21, ' ') + "g");
     QCOMPARE(texts(calculationState().packmetal), zoePackmetal);
 }
 
@@ -366,8 +338,8 @@ void BatteryTest::composition()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     click(window, configuration);
     click(window, cell);
-    QCOMPARE(shown(window, cellFieldNames), fields);
-    QCOMPARE(shown(window, percentageNames), percentages);
+    QCOMPARE(shownTexts(window, cellFieldNames), fields);
+    QCOMPARE(shownTexts(window, percentageNames), percentages);
 }
 
 void BatteryTest::blocks_data()
@@ -431,10 +403,10 @@ void BatteryTest::blocks()
     for (const QString& name : clicks) {
         click(window, name);
     }
-    QCOMPARE(shown(window, moduleFieldNames),
+    QCOMPARE(shownTexts(window, moduleFieldNames),
              QStringList({moduleCells, "12", "270", "43.1", "72", "423", moduleTotal}));
-    QCOMPARE(shown(window, "label32"), caption);
-    QCOMPARE(shown(window, packFieldNames), pack);
+    QCOMPARE(shownText(window, "label32"), caption);
+    QCOMPARE(shownTexts(window, packFieldNames), pack);
     QCOMPARE(texts(calculationState().packmetal), packmetal);
 }
 
@@ -484,9 +456,9 @@ void BatteryTest::reportOrderDoesNotMatter()
         emit gained->toggled(true);
         emit lost->toggled(false);
     }
-    QCOMPARE(shown(window, "textBoxTot"), cellTotal);
-    QCOMPARE(shown(window, "label32"), caption);
-    QCOMPARE(shown(window, "textBoxpackTot"), packTotal);
+    QCOMPARE(shownText(window, "textBoxTot"), cellTotal);
+    QCOMPARE(shownText(window, "label32"), caption);
+    QCOMPARE(shownText(window, "textBoxpackTot"), packTotal);
     QCOMPARE(texts(calculationState().packmetal), packmetal);
 }
 
@@ -595,7 +567,7 @@ void BatteryTest::secondConfirmationReplacesTheFirst()
 
     battery second;
     // A new window starts from the first cell and pack again.
-    QCOMPARE(shown(second, "textBoxTot"), QStringLiteral("68.4"));
+    QCOMPARE(shownText(second, "textBoxTot"), QStringLiteral("68.4"));
     second.show();
     QVERIFY(QTest::qWaitForWindowExposed(&second));
     click(second, "radioButton2");

@@ -2,9 +2,6 @@
 // message box or a modal window is open: nothing is freed twice and the
 // program ends with exit code 0 when the main menu goes.
 
-#include "model/cells.h"
-#include "model/inventory.h"
-#include "model/pack.h"
 #include "model/routes.h"
 #include "model/state.h"
 #include "ui/mainui.h"
@@ -12,6 +9,7 @@
 #include "ui/messages.h"
 #include "ui/process.h"
 #include "ui/result.h"
+#include "window_helpers.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -44,42 +42,6 @@ enum class Opened {
 // Which window is asked to close.
 enum class Closed { MainMenu, Results, Flow, Process, Guide };
 
-// "LG INR21700 M50" in "Renault ZOE", thermal and mechanical treatment and
-// pyrometallurgy: every grid has rows.
-CalculationState confirmedPackAndRoute()
-{
-    const Cell& cell = cellCatalogue()[0];
-    const PackConfiguration& zoe = packConfigurations()[0];
-    CalculationState state;
-    state.packmetal = packComposition(cell[CellField::Total].text, zoe).packmetal;
-    ProcessAnswers answers;
-    answers.thermal = true;
-    answers.mechanical = true;
-    answers.pyro = true;
-    answers.dismantleNo = true;
-    return confirmProcess(confirmBattery(state, batteryFields(cell, zoe), zoe), answers);
-}
-
-template <typename Window>
-Window* openWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible()) {
-            return window;
-        }
-    }
-    return nullptr;
-}
-
-void click(QWidget* window, const char* name)
-{
-    auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
-
-QTableWidget* gridOf(QWidget* window) { return window->findChild<QTableWidget*>(QStringLiteral("dataGridView1")); }
-
 // A right click on the first row, delivered as the desktop delivers it.
 void rightClickFirstRow(QTableWidget* grid)
 {
@@ -101,24 +63,24 @@ void pressMenuKey(QTableWidget* grid)
 void openWindows(mainui* menu, Opened opened)
 {
     if (opened == Opened::RouteMessage || opened == Opened::ExplanationMessage) {
-        click(menu, "button2");
-        process* route = openWindow<process>();
+        click(*menu, "button2");
+        process* route = visibleWindow<process>();
         QVERIFY(route);
         for (const char* answer : {"Dyes", "dismantcell", "Tyes", "Myes"}) {
-            click(route, answer);
+            click(*route, answer);
         }
         return;
     }
     if (opened == Opened::GuideScrollMenu) {
-        click(menu, "button4");
+        click(*menu, "button4");
         return;
     }
-    click(menu, "button3");
-    result* results = openWindow<result>();
+    click(*menu, "button3");
+    result* results = visibleWindow<result>();
     QVERIFY(results);
     if (opened == Opened::FlowMenu || opened == Opened::FlowWindow) {
-        click(results, "btn_materflow");
-        QVERIFY(openWindow<materflow>());
+        click(*results, "btn_materflow");
+        QVERIFY(visibleWindow<materflow>());
     }
 }
 
@@ -128,23 +90,23 @@ void openLast(Opened opened)
 {
     switch (opened) {
     case Opened::ResultsMenuByMouse:
-        rightClickFirstRow(gridOf(openWindow<result>()));
+        rightClickFirstRow(gridOf(*visibleWindow<result>()));
         break;
     case Opened::ResultsMenuByMenuKey:
-        pressMenuKey(gridOf(openWindow<result>()));
+        pressMenuKey(gridOf(*visibleWindow<result>()));
         break;
     case Opened::FlowMenu: {
         // A grid shows every action that is added to it.
-        QTableWidget* grid = gridOf(openWindow<materflow>());
+        QTableWidget* grid = gridOf(*visibleWindow<materflow>());
         grid->addAction(new QAction(QStringLiteral("Copy"), grid));
         rightClickFirstRow(grid);
         break;
     }
     case Opened::RouteMessage:
-        click(openWindow<process>(), "buttonOk");
+        click(*visibleWindow<process>(), "buttonOk");
         break;
     case Opened::ExplanationMessage: {
-        QWidget* link = openWindow<process>()->findChild<QWidget*>(QStringLiteral("linkLabel1"));
+        QWidget* link = visibleWindow<process>()->findChild<QWidget*>(QStringLiteral("linkLabel1"));
         QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
         break;
     }
@@ -172,7 +134,7 @@ bool menuOrMessageOpen(Opened opened)
     case Opened::ExplanationMessage:
         return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
     case Opened::FlowWindow:
-        return openWindow<materflow>() != nullptr;
+        return visibleWindow<materflow>() != nullptr;
     }
     return false;
 }
@@ -183,11 +145,11 @@ QWidget* windowToClose(mainui* menu, Closed closed)
     case Closed::MainMenu:
         return menu;
     case Closed::Results:
-        return openWindow<result>();
+        return visibleWindow<result>();
     case Closed::Flow:
-        return openWindow<materflow>();
+        return visibleWindow<materflow>();
     case Closed::Process:
-        return openWindow<process>();
+        return visibleWindow<process>();
     case Closed::Guide:
         return QApplication::activeModalWidget();
     }
@@ -200,7 +162,7 @@ class ClosingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { calculationState() = confirmedPackAndRoute(); }
+    void init() { calculationState() = confirmProcess(lgZoe(), recyclingProcess4(false)); }
 
     void closingWhileOpen_data();
     void closingWhileOpen();

@@ -1,5 +1,6 @@
 #include "ui/guide.h"
 #include "ui/scaling.h"
+#include "window_helpers.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -442,9 +443,7 @@ void GuideTest::keyboardReachesOnlyTheScrollBar()
         QVERIFY2(!(widget->focusPolicy() & Qt::TabFocus), control.name);
     }
     QVERIFY(!(window.findChild<QWidget*>(QStringLiteral("label1"))->focusPolicy() & Qt::TabFocus));
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    showActive(window);
     QCOMPARE(QApplication::focusWidget(), scrollBar(window));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), scrollBar(window));

@@ -1,10 +1,8 @@
-#include "model/cells.h"
-#include "model/inventory.h"
-#include "model/pack.h"
 #include "model/routes.h"
 #include "model/state.h"
 #include "ui/mainui.h"
 #include "ui/result.h"
+#include "window_helpers.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -17,39 +15,6 @@ using namespace vantrelrec;
 
 namespace {
 
-// "LG INR21700 M50" in "Renault ZOE" through recycling process 4.
-CalculationState confirmedPackAndRoute()
-{
-    const Cell& cell = cellCatalogue()[0];
-    const PackConfiguration& zoe = packConfigurations()[0];
-    CalculationState state;
-    state.packmetal = packComposition(cell[CellField::Total].text, zoe).packmetal;
-    state = confirmBattery(state, batteryFields(cell, zoe), zoe);
-    ProcessAnswers answers;
-    answers.thermal = true;
-    answers.mechanical = true;
-    answers.pyro = true;
-    answers.dismantleNo = true;
-    return confirmProcess(state, answers);
-}
-
-void click(QWidget* window, const QString& button)
-{
-    auto* pushButton = window->findChild<QAbstractButton*>(button);
-    QVERIFY2(pushButton, qPrintable(button));
-    QTest::mouseClick(pushButton, Qt::LeftButton, {}, QPoint(5, pushButton->height() / 2));
-}
-
-result* firstResults()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<result*>(widget); window && window->isVisible()) {
-            return window;
-        }
-    }
-    return nullptr;
-}
-
 // Opens `name` from the main menu the way the user does and makes it the
 // active window.
 QWidget* openFromMenu(mainui& menu, const QString& name)
@@ -58,23 +23,17 @@ QWidget* openFromMenu(mainui& menu, const QString& name)
         {"battery", "button1"}, {"process", "button2"}, {"guide", "button4"}, {"About", "button5"}};
     QWidget* window = &menu;
     if (buttons.contains(name)) {
-        click(&menu, buttons[name]);
+        click(menu, buttons[name]);
         window = QApplication::activeModalWidget();
     } else if (name == QStringLiteral("result") || name == QStringLiteral("materflow")) {
-        click(&menu, QStringLiteral("button3"));
-        window = firstResults();
+        click(menu, QStringLiteral("button3"));
+        window = visibleWindow<result>();
         if (name == QStringLiteral("materflow")) {
-            click(window, QStringLiteral("btn_materflow"));
+            click(*window, QStringLiteral("btn_materflow"));
             window = QApplication::activeModalWidget();
         }
     }
-    if (window) {
-        QApplication::setActiveWindow(window);
-        if (!QTest::qWaitForWindowActive(window)) {
-            return nullptr;
-        }
-    }
-    return window;
+    return window && madeActive(*window) ? window : nullptr;
 }
 
 // Presses `keys` where the keyboard focus is in the active window.
@@ -93,7 +52,7 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { calculationState() = confirmedPackAndRoute(); }
+    void init() { calculationState() = confirmProcess(lgZoe(), recyclingProcess4(false)); }
     void cleanup();
 
     void tabLeavesGrid_data();
@@ -106,15 +65,7 @@ private slots:
     void helpKeyOpensGuide();
 };
 
-void KeyboardTest::cleanup()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible()) {
-            widget->close();
-        }
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void KeyboardTest::cleanup() { closeOpenWindows(); }
 
 void KeyboardTest::tabLeavesGrid_data()
 {
@@ -139,7 +90,7 @@ void KeyboardTest::tabLeavesGrid()
     menu.show();
     QWidget* shown = openFromMenu(menu, window);
     QVERIFY(shown);
-    auto* grid = shown->findChild<QTableWidget*>(QStringLiteral("dataGridView1"));
+    auto* grid = gridOf(*shown);
     grid->setFocus();
     grid->setCurrentCell(0, 0);
     QCOMPARE(QApplication::focusWidget(), grid);
@@ -187,7 +138,7 @@ void KeyboardTest::closeKeys()
     QVERIFY(shown);
     QCOMPARE(shown->objectName(), window);
     // The window under a flow window stays open.
-    const QPointer<QWidget> results = firstResults();
+    const QPointer<QWidget> results = visibleWindow<result>();
 
     press(keys);
     QCOMPARE(isOpen(shown), !closes);
@@ -217,7 +168,7 @@ void KeyboardTest::closeKeyConfirmsNothing()
     const QPointer<QWidget> shown = openFromMenu(menu, window);
     QVERIFY(shown);
     for (const QString& answer : answers) {
-        click(shown, answer);
+        click(*shown, answer);
     }
     QTest::keyClick(shown, Qt::Key_W, Qt::ControlModifier);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -236,25 +187,22 @@ void KeyboardTest::quitKeyEndsTheTool()
 {
     auto* menu = new mainui;
     menu->show();
-    click(menu, QStringLiteral("button3"));
-    QVERIFY(firstResults());
-    QApplication::setActiveWindow(menu);
-    QVERIFY(QTest::qWaitForWindowActive(menu));
+    click(*menu, QStringLiteral("button3"));
+    QVERIFY(visibleWindow<result>());
+    QVERIFY(madeActive(*menu));
 
     QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Q, Qt::ControlModifier); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!menu->isVisible());
-    QVERIFY(!firstResults());
+    QVERIFY(!visibleWindow<result>());
     delete menu;
 }
 
 void KeyboardTest::helpKeyOpensGuide()
 {
     mainui menu;
-    menu.show();
-    QApplication::setActiveWindow(&menu);
-    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    showActive(menu);
     QTest::keyClick(&menu, Qt::Key_F1);
     QWidget* guide = QApplication::activeModalWidget();
     QVERIFY(guide);

@@ -7,6 +7,7 @@
 #include "ui/process.h"
 #include "ui/result.h"
 #include "ui/scaling.h"
+#include "window_helpers.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,37 +20,11 @@
 
 using namespace vantrelrec;
 
-namespace {
-
-template <typename Window>
-QList<Window*> openWindows()
-{
-    QList<Window*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible()) {
-            windows.append(window);
-        }
-    }
-    return windows;
-}
-
-void closeAllBut(QWidget* keep)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget != keep && widget->isVisible()) {
-            widget->close();
-        }
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-}  // namespace
-
 class MainMenuTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { closeAllBut(nullptr); }
+    void cleanup() { closeOpenWindows(); }
 
     void layoutScale_data();
     void layoutScale();
@@ -208,8 +183,8 @@ void MainMenuTest::everyWindowCarriesTheIcon()
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QTRY_VERIFY(!menu.windowIcon().isNull());
-    QTest::mouseClick(menu.findChild<QPushButton*>(button), Qt::LeftButton);
-    QWidget* opened = modal ? QApplication::activeModalWidget() : openWindows<result>().value(0);
+    click(menu, button);
+    QWidget* opened = modal ? QApplication::activeModalWidget() : visibleWindow<result>();
     QVERIFY(opened);
     QCOMPARE(opened->windowIcon().cacheKey(), menu.windowIcon().cacheKey());
     QVERIFY(!opened->windowIcon().pixmap(48).isNull());
@@ -218,9 +193,7 @@ void MainMenuTest::everyWindowCarriesTheIcon()
 void MainMenuTest::tabOrderAndFocus()
 {
     mainui menu;
-    menu.show();
-    QApplication::setActiveWindow(&menu);
-    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    showActive(menu);
     QStringList order;
     for (int step = 0; step < 6; ++step) {
         order.append(QApplication::focusWidget()->objectName());
@@ -261,7 +234,7 @@ void MainMenuTest::opensWindows()
     QWidget* first = QApplication::activeModalWidget();
     if (!modal) {
         QVERIFY(!first);
-        first = openWindows<result>().value(0);
+        first = visibleWindow<result>();
     }
     QVERIFY(first);
     QCOMPARE(first->objectName(), window);
@@ -275,7 +248,7 @@ void MainMenuTest::opensWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(closed.isNull());
     QTest::mouseClick(pushButton, Qt::LeftButton);
-    QWidget* second = modal ? QApplication::activeModalWidget() : openWindows<result>().value(0);
+    QWidget* second = modal ? QApplication::activeModalWidget() : visibleWindow<result>();
     QVERIFY(second);
     QCOMPARE(second->objectName(), window);
 }
@@ -284,9 +257,9 @@ void MainMenuTest::modalWindowBlocksMenuAndResults()
 {
     mainui menu;
     menu.show();
-    QTest::mouseClick(menu.findChild<QPushButton*>("button3"), Qt::LeftButton);
-    QCOMPARE(openWindows<result>().size(), 1);
-    QTest::mouseClick(menu.findChild<QPushButton*>("button1"), Qt::LeftButton);
+    click(menu, "button3");
+    QCOMPARE(visibleWindows<result>().size(), 1);
+    click(menu, "button1");
     QWidget* modal = QApplication::activeModalWidget();
     QVERIFY(qobject_cast<battery*>(modal));
 
@@ -294,11 +267,11 @@ void MainMenuTest::modalWindowBlocksMenuAndResults()
     // nothing while the battery window is open.
     auto* showResult = menu.findChild<QPushButton*>("button3");
     QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, showResult->geometry().center());
-    QCOMPARE(openWindows<result>().size(), 1);
+    QCOMPARE(visibleWindows<result>().size(), 1);
     modal->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, showResult->geometry().center());
-    QCOMPARE(openWindows<result>().size(), 2);
+    QCOMPARE(visibleWindows<result>().size(), 2);
 }
 
 void MainMenuTest::twoResultsWindowsAtOnce()
@@ -308,7 +281,7 @@ void MainMenuTest::twoResultsWindowsAtOnce()
     auto* showResult = menu.findChild<QPushButton*>("button3");
     QTest::mouseClick(showResult, Qt::LeftButton);
     QTest::mouseClick(showResult, Qt::LeftButton);
-    const auto windows = openWindows<result>();
+    const auto windows = visibleWindows<result>();
     QCOMPARE(windows.size(), 2);
     QVERIFY(windows[0] != windows[1]);
     QVERIFY(menu.isEnabled());
@@ -321,13 +294,13 @@ void MainMenuTest::closingMenuClosesResultsAndEndsWithZero()
     auto* showResult = menu->findChild<QPushButton*>("button3");
     QTest::mouseClick(showResult, Qt::LeftButton);
     QTest::mouseClick(showResult, Qt::LeftButton);
-    QCOMPARE(openWindows<result>().size(), 2);
+    QCOMPARE(visibleWindows<result>().size(), 2);
 
     QTimer::singleShot(0, menu, [menu] { menu->close(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     const int exitCode = QApplication::exec();
     QCOMPARE(exitCode, 0);
-    QCOMPARE(openWindows<result>().size(), 0);
+    QCOMPARE(visibleWindows<result>().size(), 0);
     delete menu;
 }
 

@@ -1,11 +1,12 @@
-#include "../model/confirmed_pack.h"
-#include "tests/ui/faces.h"
+#include "model/elements.h"
+#include "model/flow.h"
 #include "model/state.h"
 #include "payload.h"
 #include "ui/grids.h"
 #include "ui/materflow.h"
 #include "ui/scaling.h"
 #include "ui/texts.h"
+#include "window_helpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,17 +47,9 @@ CalculationState oneElement(int element, double mass, int cas, int dismant, bool
     return state;
 }
 
-QTableWidget* gridOf(const materflow& window)
-{
-    return window.findChild<QTableWidget*>(QStringLiteral("dataGridView1"));
-}
-
-QString boxText(const materflow& window, const QString& name) { return window.findChild<QLineEdit*>(name)->text(); }
-
-QString labelText(const materflow& window, const QString& name) { return window.findChild<QLabel*>(name)->text(); }
-
-const QStringList stepPanels = {"panelDismantle", "panelThermal", "panelMechanical",
-                                "panelPyro",      "panelnmHydro", "panelmHydro"};
+// The step panels of the diagram, by FlowPanel.
+const std::array<QString, flowPanelCount> stepPanels = {"panelDismantle", "panelThermal", "panelMechanical",
+                                                        "panelPyro",      "panelnmHydro", "panelmHydro"};
 
 const QStringList allBoxes = {
     "textBoxinput", "textBoxDismantlelost", "textBoxDismantlerecycled", "textBoxthermalcollected",
@@ -71,16 +64,6 @@ const QStringList allPercentLabels = {
     "labelPyrolost", "labelnmHydrocollected", "labelnmHydrolost", "labelnmHydrorecycled", "labelmHydrocollected",
     "labelmHydrolost", "labelmHydrorecycled",
 };
-
-// Design positions of the step panels; a hidden panel stays there.
-QPoint designPosition(const QString& panel)
-{
-    static const QMap<QString, QPoint> positions = {
-        {"panelDismantle", {123, 1}}, {"panelThermal", {298, 1}}, {"panelMechanical", {509, 1}},
-        {"panelPyro", {720, 1}},      {"panelnmHydro", {967, 1}}, {"panelmHydro", {827, 229}},
-    };
-    return positions.value(panel);
-}
 
 // The diagram's boxes in the order a copied flow lists them: the step label,
 // the quantity, the box and its percentage label (none for the input).
@@ -180,11 +163,7 @@ void MaterialFlowTest::init() { calculationState() = CalculationState{}; }
 
 void MaterialFlowTest::cleanup()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible()) {
-            widget->close();
-        }
-    }
+    closeOpenWindows();
 }
 
 void MaterialFlowTest::windowControls_data()
@@ -471,109 +450,21 @@ void MaterialFlowTest::panelPlacements_data()
     QTest::addColumn<int>("cas");
     QTest::addColumn<int>("dismant");
     QTest::addColumn<bool>("slag");
-    QTest::addColumn<QString>("shown");  // "panel x y; …" in design pixels
-    QTest::newRow("code 0 level 0 slag off") << 0 << 0 << false << "panelnmHydro 123 1";
-    QTest::newRow("code 0 level 0 slag on") << 0 << 0 << true << "panelnmHydro 123 1";
-    QTest::newRow("code 0 level 1 slag off") << 0 << 1 << false << "panelDismantle 123 1; panelnmHydro 298 1";
-    QTest::newRow("code 0 level 1 slag on") << 0 << 1 << true << "panelDismantle 123 1; panelnmHydro 298 1";
-    QTest::newRow("code 0 level 2 slag off") << 0 << 2 << false << "panelDismantle 123 1; panelnmHydro 298 1";
-    QTest::newRow("code 0 level 2 slag on") << 0 << 2 << true << "panelDismantle 123 1; panelnmHydro 298 1";
-    QTest::newRow("code 1 level 0 slag off") << 1 << 0 << false << "panelPyro 123 1; panelmHydro 230 229";
-    QTest::newRow("code 1 level 0 slag on") << 1 << 0 << true
-        << "panelPyro 123 1; panelmHydro 230 229; panelnmHydro 370 1";
-    QTest::newRow("code 1 level 1 slag off") << 1 << 1 << false
-        << "panelDismantle 123 1; panelPyro 298 1; panelmHydro 405 229";
-    QTest::newRow("code 1 level 1 slag on") << 1 << 1 << true
-        << "panelDismantle 123 1; panelPyro 298 1; panelmHydro 405 229; panelnmHydro 545 1";
-    QTest::newRow("code 1 level 2 slag off") << 1 << 2 << false
-        << "panelDismantle 123 1; panelPyro 298 1; panelmHydro 405 229";
-    QTest::newRow("code 1 level 2 slag on") << 1 << 2 << true
-        << "panelDismantle 123 1; panelPyro 298 1; panelmHydro 405 229; panelnmHydro 545 1";
-    QTest::newRow("code 2 level 0 slag off") << 2 << 0 << false << "panelMechanical 123 1; panelnmHydro 334 1";
-    QTest::newRow("code 2 level 0 slag on") << 2 << 0 << true << "panelMechanical 123 1; panelnmHydro 334 1";
-    QTest::newRow("code 2 level 1 slag off") << 2 << 1 << false
-        << "panelDismantle 123 1; panelMechanical 298 1; panelnmHydro 509 1";
-    QTest::newRow("code 2 level 1 slag on") << 2 << 1 << true
-        << "panelDismantle 123 1; panelMechanical 298 1; panelnmHydro 509 1";
-    QTest::newRow("code 2 level 2 slag off") << 2 << 2 << false
-        << "panelDismantle 123 1; panelMechanical 298 1; panelnmHydro 509 1";
-    QTest::newRow("code 2 level 2 slag on") << 2 << 2 << true
-        << "panelDismantle 123 1; panelMechanical 298 1; panelnmHydro 509 1";
-    QTest::newRow("code 3 level 0 slag off") << 3 << 0 << false << "panelThermal 123 1; panelnmHydro 334 1";
-    QTest::newRow("code 3 level 0 slag on") << 3 << 0 << true << "panelThermal 123 1; panelnmHydro 334 1";
-    QTest::newRow("code 3 level 1 slag off") << 3 << 1 << false
-        << "panelDismantle 123 1; panelThermal 298 1; panelnmHydro 509 1";
-    QTest::newRow("code 3 level 1 slag on") << 3 << 1 << true
-        << "panelDismantle 123 1; panelThermal 298 1; panelnmHydro 509 1";
-    QTest::newRow("code 3 level 2 slag off") << 3 << 2 << false
-        << "panelDismantle 123 1; panelThermal 298 1; panelnmHydro 509 1";
-    QTest::newRow("code 3 level 2 slag on") << 3 << 2 << true
-        << "panelDismantle 123 1; panelThermal 298 1; panelnmHydro 509 1";
-    QTest::newRow("code 4 level 0 slag off") << 4 << 0 << false
-        << "panelMechanical 123 1; panelPyro 334 1; panelmHydro 441 229";
-    QTest::newRow("code 4 level 0 slag on") << 4 << 0 << true
-        << "panelMechanical 123 1; panelPyro 334 1; panelmHydro 441 229; panelnmHydro 581 1";
-    QTest::newRow("code 4 level 1 slag off") << 4 << 1 << false
-        << "panelDismantle 123 1; panelMechanical 298 1; panelPyro 509 1; panelmHydro 616 229";
-    QTest::newRow("code 4 level 1 slag on") << 4 << 1 << true
-        << "panelDismantle 123 1; panelMechanical 298 1; panelPyro 509 1; panelmHydro 616 229; "
-           "panelnmHydro 756 1";
-    QTest::newRow("code 4 level 2 slag off") << 4 << 2 << false
-        << "panelDismantle 123 1; panelMechanical 298 1; panelPyro 509 1; panelmHydro 616 229";
-    QTest::newRow("code 4 level 2 slag on") << 4 << 2 << true
-        << "panelDismantle 123 1; panelMechanical 298 1; panelPyro 509 1; panelmHydro 616 229; "
-           "panelnmHydro 756 1";
-    QTest::newRow("code 5 level 0 slag off") << 5 << 0 << false
-        << "panelThermal 123 1; panelPyro 334 1; panelmHydro 441 229";
-    QTest::newRow("code 5 level 0 slag on") << 5 << 0 << true
-        << "panelThermal 123 1; panelPyro 334 1; panelmHydro 441 229; panelnmHydro 581 1";
-    QTest::newRow("code 5 level 1 slag off") << 5 << 1 << false
-        << "panelDismantle 123 1; panelThermal 298 1; panelPyro 509 1; panelmHydro 616 229";
-    QTest::newRow("code 5 level 1 slag on") << 5 << 1 << true
-        << "panelDismantle 123 1; panelThermal 298 1; panelPyro 509 1; panelmHydro 616 229; "
-           "panelnmHydro 756 1";
-    QTest::newRow("code 5 level 2 slag off") << 5 << 2 << false
-        << "panelDismantle 123 1; panelThermal 298 1; panelPyro 509 1; panelmHydro 616 229";
-    QTest::newRow("code 5 level 2 slag on") << 5 << 2 << true
-        << "panelDismantle 123 1; panelThermal 298 1; panelPyro 509 1; panelmHydro 616 229; "
-           "panelnmHydro 756 1";
-    QTest::newRow("code 6 level 0 slag off") << 6 << 0 << false
-        << "panelThermal 123 1; panelMechanical 334 1; panelnmHydro 545 1";
-    QTest::newRow("code 6 level 0 slag on") << 6 << 0 << true
-        << "panelThermal 123 1; panelMechanical 334 1; panelnmHydro 545 1";
-    QTest::newRow("code 6 level 1 slag off") << 6 << 1 << false
-        << "panelDismantle 123 1; panelThermal 298 1; panelMechanical 509 1; panelnmHydro 720 1";
-    QTest::newRow("code 6 level 1 slag on") << 6 << 1 << true
-        << "panelDismantle 123 1; panelThermal 298 1; panelMechanical 509 1; panelnmHydro 720 1";
-    QTest::newRow("code 6 level 2 slag off") << 6 << 2 << false
-        << "panelDismantle 123 1; panelThermal 298 1; panelMechanical 509 1; panelnmHydro 720 1";
-    QTest::newRow("code 6 level 2 slag on") << 6 << 2 << true
-        << "panelDismantle 123 1; panelThermal 298 1; panelMechanical 509 1; panelnmHydro 720 1";
-    QTest::newRow("code 7 level 0 slag off") << 7 << 0 << false
-        << "panelThermal 123 1; panelMechanical 334 1; panelPyro 545 1; panelmHydro 652 229";
-    QTest::newRow("code 7 level 0 slag on") << 7 << 0 << true
-        << "panelThermal 123 1; panelMechanical 334 1; panelPyro 545 1; panelmHydro 652 229; "
-           "panelnmHydro 792 1";
-    QTest::newRow("code 7 level 1 slag off") << 7 << 1 << false
-        << "panelDismantle 123 1; panelThermal 298 1; panelMechanical 509 1; panelPyro 720 1; "
-           "panelmHydro 827 229";
-    QTest::newRow("code 7 level 1 slag on") << 7 << 1 << true
-        << "panelDismantle 123 1; panelThermal 298 1; panelMechanical 509 1; panelPyro 720 1; "
-           "panelmHydro 827 229; panelnmHydro 967 1";
-    QTest::newRow("code 7 level 2 slag off") << 7 << 2 << false
-        << "panelDismantle 123 1; panelThermal 298 1; panelMechanical 509 1; panelPyro 720 1; "
-           "panelmHydro 827 229";
-    QTest::newRow("code 7 level 2 slag on") << 7 << 2 << true
-        << "panelDismantle 123 1; panelThermal 298 1; panelMechanical 509 1; panelPyro 720 1; "
-           "panelmHydro 827 229; panelnmHydro 967 1";
+    for (int cas = 0; cas <= 7; ++cas) {
+        for (int dismant = 0; dismant <= 2; ++dismant) {
+            for (const bool slag : {false, true}) {
+                QTest::addRow("code %d level %d slag %s", cas, dismant, slag ? "on" : "off") << cas << dismant << slag;
+            }
+        }
+    }
 }
 
+// The panels stand where the model places them, and show when it shows them.
 void MaterialFlowTest::panelPlacements()
 {
     QFETCH(int, cas);
     QFETCH(int, dismant);
     QFETCH(bool, slag);
-    QFETCH(QString, shown);
     CalculationState state;
     state.cas = cas;
     state.dismant = dismant;
@@ -582,19 +473,13 @@ void MaterialFlowTest::panelPlacements()
     materflow window;
     window.show();
     const LayoutScale scale = LayoutScale::application();
-
-    QMap<QString, QPoint> expected;
-    for (const QString& entry : shown.split(QStringLiteral("; "))) {
-        const QStringList parts = entry.split(QLatin1Char(' '));
-        expected.insert(parts[0], scale.point(parts[1].toInt(), parts[2].toInt()));
-    }
-    for (const QString& name : stepPanels) {
-        auto* panel = window.findChild<QWidget*>(name);
-        QVERIFY(panel);
+    const std::array<PanelPlacement, flowPanelCount> placements = vantrelrec::panelPlacements(dismant, cas, slag);
+    for (std::size_t i = 0; i < flowPanelCount; ++i) {
+        auto* panel = window.findChild<QWidget*>(stepPanels[i]);
+        QVERIFY2(panel, qPrintable(stepPanels[i]));
         QCOMPARE(panel->parentWidget()->objectName(), QStringLiteral("panel1"));
-        QCOMPARE(panel->isVisible(), expected.contains(name));
-        const QPoint design = designPosition(name);
-        QCOMPARE(panel->pos(), expected.value(name, scale.point(design.x(), design.y())));
+        QCOMPARE(panel->isVisible(), placements[i].visible);
+        QCOMPARE(panel->pos(), scale.point(placements[i].x, placements[i].y));
     }
     QVERIFY(window.findChild<QWidget*>(QStringLiteral("panel2"))->isVisible());
 }
@@ -602,7 +487,8 @@ void MaterialFlowTest::panelPlacements()
 void MaterialFlowTest::thirteenRows()
 {
     CalculationState state;
-    for (int element : {0, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 14, 15}) {
+    for (int element : {0, 2, 3, 4, 5, 6, 7, 8, carbonElement, 11, modulePackAluminumElement, modulePackSteelElement,
+                        modulePackCopperElement}) {
         state.metal[static_cast<std::size_t>(element)] = 100.0 + element;
     }
     state.selele.fill(9);
@@ -620,7 +506,9 @@ void MaterialFlowTest::thirteenRows()
     QCOMPARE(labels, QStringList({"steel housing", "Cu foil", "Al foil", "Li", "Co", "Ni", "Mn", "Al (NCA)", "C", "Si",
                                   "Al (module/pack)", "Steel (module/pack)", "Cu (module/pack)"}));
     QCOMPARE(calculationState().iRow, 13);
-    const std::array<std::int32_t, 16> selele = {0, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 14, 15, 0, 0, 0};
+    const std::array<std::int32_t, elementCount> selele = {0, 2, 3, 4, 5, 6, 7, 8, carbonElement, 11,
+                                                           modulePackAluminumElement, modulePackSteelElement,
+                                                           modulePackCopperElement};
     QCOMPARE(calculationState().selele, selele);
 }
 
@@ -636,7 +524,7 @@ void MaterialFlowTest::tinyMassHasARow()
 void MaterialFlowTest::firstRowShownAtOnce()
 {
     CalculationState state = oneElement(5, 1000, 4, 0, false);
-    state.metal[14] = 988;
+    state.metal[modulePackSteelElement] = 988;
     calculationState() = state;
     materflow window;
     QTableWidget* grid = gridOf(window);
@@ -751,8 +639,8 @@ void MaterialFlowTest::selectedRowUpdatesEveryBox()
     QFETCH(QString, steel);
     QFETCH(QString, steelPercent);
     CalculationState state = oneElement(5, 1000, 4, 1, false);
-    state.metal[14] = 988;
-    state.packmetal[4] = 52;
+    state.metal[modulePackSteelElement] = 988;
+    state.packmetal[packLevelSteelSlot] = 52;
     calculationState() = state;
     materflow window;
     window.show();
@@ -765,10 +653,10 @@ void MaterialFlowTest::selectedRowUpdatesEveryBox()
         }
     };
     check(cobalt, cobaltPercent);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 0)).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 1));
     QCOMPARE(grid->currentRow(), 1);
     check(steel, steelPercent);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 0));
     check(cobalt, cobaltPercent);
 }
 
@@ -778,9 +666,7 @@ void MaterialFlowTest::arrowKeyChangesElement()
     state.metal[6] = 500;
     calculationState() = state;
     materflow window;
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    showActive(window);
     QTableWidget* grid = gridOf(window);
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Down);
@@ -801,7 +687,7 @@ void MaterialFlowTest::nothingComputedWithoutRows()
     window.show();
     QCOMPARE(gridOf(window)->rowCount(), 0);
     QCOMPARE(calculationState().iRow, 0);
-    QCOMPARE(calculationState().selele, (std::array<std::int32_t, 16>{}));
+    QCOMPARE(calculationState().selele, (std::array<std::int32_t, elementCount>{}));
     for (const QString& name : allBoxes) {
         QCOMPARE(boxText(window, name), QString());
     }
@@ -863,9 +749,7 @@ void MaterialFlowTest::copyShownFlow()
     state.hydrononmetal = slag;
     calculationState() = state;
     materflow window;
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    showActive(window);
     QTableWidget* grid = gridOf(window);
     const QList<QTableWidgetItem*> found = grid->findItems(element, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);

@@ -5,6 +5,7 @@
 #include "ui/processdiagram.h"
 #include "ui/scaling.h"
 #include "ui/texts.h"
+#include "window_helpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,13 +58,6 @@ std::optional<bool> answer(const QString& text)
         return std::nullopt;
     }
     return text == QStringLiteral("yes");
-}
-
-void click(QWidget& window, const QString& name)
-{
-    auto* button = window.findChild<QAbstractButton*>(name);
-    QVERIFY2(button, qPrintable(name));
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
 void clickAll(QWidget& window, const QStringList& names)
@@ -263,9 +257,7 @@ void ProcessTest::tabOrderAndFocus()
     } while (widget != ok && chain.size() <= expected.size());
     QCOMPARE(chain, expected);
 
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    showActive(window);
     QCOMPARE(QApplication::focusWidget(), ok);
     QCOMPARE(checkedAnswers(window), QStringList());
 }

@@ -1,4 +1,3 @@
-#include "tests/ui/faces.h"
 #include "model/cells.h"
 #include "model/inventory.h"
 #include "model/pack.h"
@@ -12,6 +11,7 @@
 #include "ui/scaling.h"
 #include "ui/tablecopy.h"
 #include "ui/texts.h"
+#include "window_helpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,82 +35,9 @@ namespace {
 // 26 modules of 98 cells.
 constexpr double zoeCells = 2548;
 
-// "LG INR21700 M50" in "Renault ZOE", confirmed as the battery window does.
-CalculationState lgInZoe()
-{
-    const Cell& cell = cellCatalogue()[0];
-    const PackConfiguration& zoe = packConfigurations()[0];
-    CalculationState state;
-    state.packmetal = packComposition(cell[CellField::Total].text, zoe).packmetal;
-    return confirmBattery(state, batteryFields(cell, zoe), zoe);
-}
-
-// Thermal and mechanical treatment, then pyrometallurgy; no dismantling.
-ProcessAnswers recyclingProcess4(bool slag)
-{
-    ProcessAnswers answers;
-    answers.thermal = true;
-    answers.mechanical = true;
-    answers.pyro = true;
-    answers.slag = slag;
-    answers.dismantleNo = true;
-    return answers;
-}
-
-// Mechanical treatment, then pyrometallurgy; no dismantling.
-ProcessAnswers recyclingProcess1(bool slag)
-{
-    ProcessAnswers answers;
-    answers.mechanical = true;
-    answers.pyro = true;
-    answers.slag = slag;
-    answers.dismantleNo = true;
-    return answers;
-}
-
 double truncated3(double value) { return std::trunc(value * 1000.0) / 1000.0; }
 
 QString shown(double value) { return QString::number(value, 'g', 15); }
-
-QTableWidget* gridOf(const QWidget& window) { return window.findChild<QTableWidget*>(QStringLiteral("dataGridView1")); }
-
-QString boxText(const QWidget& window, const char* name)
-{
-    return window.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
-}
-
-QString labelText(const QWidget& window, const char* name)
-{
-    return window.findChild<QLabel*>(QString::fromLatin1(name))->text();
-}
-
-QStringList rowTexts(const QTableWidget* grid, int row)
-{
-    QStringList texts;
-    for (int column = 0; column < grid->columnCount(); ++column) {
-        texts.append(grid->item(row, column)->text());
-    }
-    return texts;
-}
-
-int rowOf(const QTableWidget* grid, const QString& label)
-{
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        if (grid->item(row, 0)->text() == label) {
-            return row;
-        }
-    }
-    return -1;
-}
-
-void showActive(QWidget& window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
-QPoint rowCentre(const QTableWidget* grid, int row) { return grid->visualItemRect(grid->item(row, 0)).center(); }
 
 QStringList actionTexts(const QMenu* menu)
 {
@@ -169,12 +96,7 @@ void ResultTest::init()
 
 void ResultTest::cleanup()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible()) {
-            widget->close();
-        }
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeOpenWindows();
 }
 
 void ResultTest::emptyBeforeAnyBattery()
@@ -271,7 +193,7 @@ void ResultTest::totalBoxesDisabled_data()
 void ResultTest::totalBoxesDisabled()
 {
     QFETCH(QString, name);
-    calculationState() = lgInZoe();
+    calculationState() = lgZoe();
     result window;
     showActive(window);
     auto* box = window.findChild<QLineEdit*>(name);
@@ -331,7 +253,7 @@ void ResultTest::gridHeaderFitsWrappedTexts()
 
 void ResultTest::gridIsReadOnlyWithWholeRowSelection()
 {
-    calculationState() = lgInZoe();
+    calculationState() = lgZoe();
     result window;
     showActive(window);
     QTableWidget* grid = gridOf(window);
@@ -439,7 +361,7 @@ void ResultTest::recyclingProcess4Rows()
 
     QCOMPARE(toQString(cellCatalogue()[0].name), QStringLiteral("LG INR21700 M50"));
     QCOMPARE(toQString(packConfigurations()[0].name), QStringLiteral("Renault ZOE"));
-    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
     QCOMPARE(calculationState().cas, 7);
     QCOMPARE(toQString(routeMessage(calculationState().cas)), QStringLiteral("Recycling process 4"));
     result window;
@@ -450,7 +372,7 @@ void ResultTest::recyclingProcess4Rows()
 
 void ResultTest::recyclingProcess4Totals()
 {
-    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
     result window;
     // The recycled masses of the rows, first row first.
     const double wholePack = 0.0 + 25904.292 + 12351.086 + 5056.506 + 2800.693 + 1236.425 + 26910.304 + 0.0 + 0.0 +
@@ -481,7 +403,7 @@ void ResultTest::recyclingProcess4Totals()
 void ResultTest::rowCountRecorded()
 {
     // Al (NCA) of this cell is 0, so it has no row.
-    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
     calculationState().iRowRes = 3;
     result window;
     QCOMPARE(calculationState().iRowRes, 12);
@@ -491,7 +413,7 @@ void ResultTest::rowCountRecorded()
 
 void ResultTest::twoWindowsSideBySide()
 {
-    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
     result before;
     before.show();
     calculationState() = confirmProcess(calculationState(), recyclingProcess1(false));
@@ -513,7 +435,7 @@ void ResultTest::twoWindowsSideBySide()
 
 void ResultTest::ctrlCCopiesSelectedRow()
 {
-    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
     result window;
     showActive(window);
     QTableWidget* grid = gridOf(window);
@@ -533,7 +455,7 @@ void ResultTest::contextMenuCopiesSelectedRow_data()
 void ResultTest::contextMenuCopiesSelectedRow()
 {
     QFETCH(QContextMenuEvent::Reason, reason);
-    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
     result window;
     showActive(window);
     QTableWidget* grid = gridOf(window);
@@ -569,7 +491,7 @@ void ResultTest::contextMenuShowsActionsAddedToTheGrid()
 
 void ResultTest::copyKeepsGridOrder()
 {
-    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
     result window;
     QTableWidget* grid = gridOf(window);
     QItemSelectionModel* selection = grid->selectionModel();
@@ -582,7 +504,7 @@ void ResultTest::copyKeepsGridOrder()
 
 void ResultTest::copyDisabledWithoutSelection()
 {
-    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
     result window;
     QTableWidget* grid = gridOf(window);
     auto* copy = grid->findChild<QAction*>(QStringLiteral("copyToolStripMenuItem"));
@@ -605,7 +527,7 @@ void ResultTest::copyDisabledWithoutSelection()
 
 void ResultTest::opensWithFirstRowSelected()
 {
-    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
     result window;
     showActive(window);
     QTableWidget* grid = gridOf(window);
@@ -618,7 +540,7 @@ void ResultTest::opensWithFirstRowSelected()
 
 void ResultTest::copyRowPayload()
 {
-    calculationState() = confirmProcess(lgInZoe(), recyclingProcess1(false));
+    calculationState() = confirmProcess(lgZoe(), recyclingProcess1(false));
     result window;
     showActive(window);
     QTableWidget* grid = gridOf(window);
@@ -662,7 +584,7 @@ QList<QStringList> shownTable(const result& window)
 
 void ResultTest::copyTablePayload()
 {
-    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
     result window;
     showActive(window);
     QTableWidget* grid = gridOf(window);
@@ -686,7 +608,7 @@ void ResultTest::copyTableBeforeAnyBattery()
 
 void ResultTest::htmlUsesTheGivenDecimalSeparator()
 {
-    calculationState() = confirmProcess(lgInZoe(), recyclingProcess1(false));
+    calculationState() = confirmProcess(lgZoe(), recyclingProcess1(false));
     const QLocale german(QLocale::German, QLocale::Germany);
     const FigureTable table = recoveryTable(recovery(calculationState()));
     QMimeData* data = tableMimeData(table, german);
@@ -702,7 +624,7 @@ void ResultTest::htmlUsesTheGivenDecimalSeparator()
 
 void ResultTest::arrowKeysMoveSelectedRow()
 {
-    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
     result window;
     showActive(window);
     QTableWidget* grid = gridOf(window);
@@ -725,7 +647,7 @@ void ResultTest::arrowKeysMoveSelectedRow()
 
 void ResultTest::materialFlowOpensModalEachPress()
 {
-    calculationState() = confirmProcess(lgInZoe(), recyclingProcess4(true));
+    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
     result window;
     showActive(window);
     auto* button = window.findChild<QPushButton*>(QStringLiteral("btn_materflow"));

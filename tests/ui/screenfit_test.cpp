@@ -5,6 +5,7 @@
 #include "ui/mainui.h"
 #include "ui/readability.h"
 #include "ui/scaling.h"
+#include "window_helpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,13 +44,6 @@ QPalette darkPalette()
     return dark;
 }
 
-void click(QWidget* window, const char* name)
-{
-    auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
-    QVERIFY2(button, name);
-    button->click();
-}
-
 // Opens `name` the way the user does: from the main menu, the flow window
 // from a results window.
 QWidget* open(mainui& menu, const QString& name)
@@ -59,11 +53,11 @@ QWidget* open(mainui& menu, const QString& name)
         {QStringLiteral("result"), "button3"},  {QStringLiteral("guide"), "button4"},
         {QStringLiteral("About"), "button5"},   {QStringLiteral("materflow"), "button3"},
     };
-    click(&menu, menuButtons.value(name));
+    click(menu, QString::fromLatin1(menuButtons.value(name)));
     QWidget* window = menu.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
     if (name == QStringLiteral("materflow")) {
         QWidget* results = menu.findChild<QWidget*>(QStringLiteral("result"), Qt::FindDirectChildrenOnly);
-        click(results, "btn_materflow");
+        click(*results, QStringLiteral("btn_materflow"));
         window = results->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
     }
     const bool ready = window && QTest::qWaitForWindowExposed(window) && QTest::qWaitForWindowActive(window);
@@ -234,7 +228,7 @@ void ScreenFitTest::everyControlComesIntoView()
     if (window == QStringLiteral("process")) {
         // Every question answered, so that every answer can be chosen.
         for (const char* answer : {"Dyes", "Tyes", "Myes", "Pyes"}) {
-            click(shown, answer);
+            click(*shown, answer);
         }
     }
 
@@ -278,7 +272,7 @@ void ScreenFitTest::diagramScrollsWithItsControls()
     const auto* area = shown->findChild<QScrollArea*>(QStringLiteral("screenFitArea"));
     QVERIFY(area);
     for (const char* answer : {"Dyes", "Tyes", "Myes", "Pyes", "Checkboxslag"}) {
-        click(shown, answer);
+        click(*shown, answer);
     }
     shown->findChild<QPushButton*>(QStringLiteral("buttonOk"))->setFocus(Qt::TabFocusReason);
     QVERIFY(area->horizontalScrollBar()->value() > 0);

@@ -16,13 +16,12 @@
 #include "ui/process.h"
 #include "ui/result.h"
 #include "ui/texts.h"
+#include "window_helpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -136,12 +135,10 @@ private:
     void clickButton(QAbstractButton* button)
     {
         log(QStringLiteral("click %1").arg(describe(button)));
-        const bool indicator = qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button);
-        const QPoint where = indicator ? QPoint(6, button->height() / 2) : button->rect().center();
         if (qobject_cast<battery*>(button->window()) && button->objectName() == QLatin1String("button1")) {
             confirmed_ = true;
         }
-        QTest::mouseClick(button, Qt::LeftButton, {}, where);
+        QTest::mouseClick(button, Qt::LeftButton, {}, clickPoint(*button));
     }
 
     void selectRow(QTableWidget* grid)
@@ -305,13 +302,13 @@ private:
             }
         }
         if (choice <= 3) {
-            if (auto* grid = window->findChild<QTableWidget*>(QStringLiteral("dataGridView1"))) {
+            if (auto* grid = gridOf(*window)) {
                 selectRow(grid);
                 return;
             }
         }
         if (choice == 10) {
-            if (auto* grid = window->findChild<QTableWidget*>(QStringLiteral("dataGridView1"))) {
+            if (auto* grid = gridOf(*window)) {
                 openGridMenu(grid);
                 return;
             }
@@ -351,7 +348,7 @@ private:
             return;
         }
         result* window = results[pick(static_cast<int>(results.size()))];
-        auto* grid = window->findChild<QTableWidget*>(QStringLiteral("dataGridView1"));
+        auto* grid = gridOf(*window);
         switch (pick(5)) {
         case 0:
             selectRow(grid);
@@ -414,7 +411,8 @@ private:
         if (state.metal[1] != 0.0 || state.metal[9] != 0.0 || state.metal[12] != 0.0) {
             return QStringLiteral("Al housing, Fe (LFP) or Ti (LTO) is not 0");
         }
-        if (confirmed_ && !(state.metal[13] > 0.0 && state.metal[14] > 0.0 && state.metal[15] > 0.0)) {
+        if (confirmed_ && !(state.metal[modulePackAluminumElement] > 0.0 && state.metal[modulePackSteelElement] > 0.0
+                           && state.metal[modulePackCopperElement] > 0.0)) {
             return QStringLiteral("a confirmed pack lacks a module material");
         }
         if (state.cas < 0 || state.cas > 7 || state.dismant < 0 || state.dismant > 2) {
@@ -426,19 +424,11 @@ private:
         return {};
     }
 
-    static QString text(QWidget* window, const char* name)
-    {
-        if (auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(name))) {
-            return edit->text();
-        }
-        return window->findChild<QLabel*>(QString::fromLatin1(name))->text();
-    }
-
     // Every rate in range, and the recycled total is the truncated sum of the
     // recycled masses that the grid shows.
     static QString checkResults(result* window)
     {
-        auto* grid = window->findChild<QTableWidget*>(QStringLiteral("dataGridView1"));
+        auto* grid = gridOf(*window);
         double recycled = 0.0;
         QString why;
         for (int row = 0; row < grid->rowCount(); ++row) {
@@ -448,12 +438,13 @@ private:
             recycled += shownQNumber(grid->item(row, 3)->text());
         }
         for (const char* label : {"labelRE", "labelREEC"}) {
-            if (!rateWithinRange(text(window, label), &why)) {
+            if (!rateWithinRange(shownText(*window, label), &why)) {
                 return why;
             }
         }
-        if (text(window, "textBoxRecweight") != numberQText(transfer3(recycled))) {
-            return QStringLiteral("recycled total %1 is not the sum of the rows").arg(text(window, "textBoxRecweight"));
+        const QString total = shownText(*window, QStringLiteral("textBoxRecweight"));
+        if (total != numberQText(transfer3(recycled))) {
+            return QStringLiteral("recycled total %1 is not the sum of the rows").arg(total);
         }
         return {};
     }
@@ -475,7 +466,7 @@ private:
                 return QStringLiteral("%1: %2").arg(label->objectName(), why);
             }
         }
-        auto* grid = window->findChild<QTableWidget*>(QStringLiteral("dataGridView1"));
+        auto* grid = gridOf(*window);
         const int row = grid->currentRow();
         if (row < 0) {
             return {};
@@ -485,9 +476,9 @@ private:
         for (std::size_t quantity = 0; quantity < flowQuantityCount; ++quantity) {
             const auto& box = flow.boxes[quantity];
             const QString expected = box ? toQString(box->text) : QString();
-            if (text(window, boxes[quantity]) != expected) {
+            if (shownText(*window, boxes[quantity]) != expected) {
                 return QStringLiteral("%1 shows \"%2\", not \"%3\"")
-                    .arg(QString::fromLatin1(boxes[quantity]), text(window, boxes[quantity]), expected);
+                    .arg(QString::fromLatin1(boxes[quantity]), shownText(*window, boxes[quantity]), expected);
             }
         }
         return {};
@@ -506,11 +497,11 @@ private:
         const PackConfiguration& configuration = packConfigurations()[zoe ? 0 : 1];
         const Cell& chosen = cellCatalogue()[static_cast<std::size_t>(cell)];
         const PackComposition composition = packComposition(chosen[CellField::Total].text, configuration);
-        if (text(window, "textBoxTot") != toQString(chosen[CellField::Total].text)) {
+        if (shownText(*window, "textBoxTot") != toQString(chosen[CellField::Total].text)) {
             return QStringLiteral("cell total of another cell");
         }
-        if (text(window, "textBoxpackTot") != toQString(composition.pack.total)) {
-            return QStringLiteral("pack total %1 of another pack").arg(text(window, "textBoxpackTot"));
+        if (shownText(*window, "textBoxpackTot") != toQString(composition.pack.total)) {
+            return QStringLiteral("pack total %1 of another pack").arg(shownText(*window, "textBoxpackTot"));
         }
         if (calculationState().packmetal != composition.packmetal) {
             return QStringLiteral("packmetal is not that of the shown pack");

@@ -1,0 +1,126 @@
+#include "window_helpers.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace vantrelrec {
+
+QPoint clickPoint(const QAbstractButton& button)
+{
+    const bool indicator = qobject_cast<const QRadioButton*>(&button) || qobject_cast<const QCheckBox*>(&button);
+    return indicator ? QPoint(6, button.height() / 2) : button.rect().center();
+}
+
+void click(QWidget& window, const QString& name)
+{
+    auto* button = window.findChild<QAbstractButton*>(name);
+    QVERIFY2(button, qPrintable(name));
+    QTest::mouseClick(button, Qt::LeftButton, {}, clickPoint(*button));
+}
+
+namespace {
+
+template <typename Control>
+QString textOf(const QWidget& window, const QString& name)
+{
+    const auto* control = window.findChild<Control*>(name);
+    return control ? control->text() : QStringLiteral("<no %1>").arg(name);
+}
+
+}  // namespace
+
+QString boxText(const QWidget& window, const QString& name) { return textOf<QLineEdit>(window, name); }
+
+QString labelText(const QWidget& window, const QString& name) { return textOf<QLabel>(window, name); }
+
+QString shownText(const QWidget& window, const QString& name)
+{
+    return window.findChild<QLineEdit*>(name) ? boxText(window, name) : labelText(window, name);
+}
+
+QStringList shownTexts(const QWidget& window, const QStringList& names)
+{
+    QStringList texts;
+    for (const QString& name : names) {
+        texts << shownText(window, name);
+    }
+    return texts;
+}
+
+QTableWidget* gridOf(const QWidget& window) { return window.findChild<QTableWidget*>(QStringLiteral("dataGridView1")); }
+
+QStringList rowTexts(const QTableWidget* grid, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        texts.append(grid->item(row, column)->text());
+    }
+    return texts;
+}
+
+int rowOf(const QTableWidget* grid, const QString& label)
+{
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        if (grid->item(row, 0)->text() == label) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+QPoint rowCentre(const QTableWidget* grid, int row) { return grid->visualItemRect(grid->item(row, 0)).center(); }
+
+bool madeActive(QWidget& window)
+{
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
+void showActive(QWidget& window)
+{
+    window.show();
+    QVERIFY(madeActive(window));
+}
+
+void closeOpenWindows(const QWidget* keep)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget != keep && widget->isVisible()) {
+            widget->close();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+ProcessAnswers recyclingProcess1(bool slag)
+{
+    ProcessAnswers answers;
+    answers.mechanical = true;
+    answers.pyro = true;
+    answers.slag = slag;
+    answers.dismantleNo = true;
+    return answers;
+}
+
+ProcessAnswers recyclingProcess4(bool slag)
+{
+    ProcessAnswers answers = recyclingProcess1(slag);
+    answers.thermal = true;
+    return answers;
+}
+
+QString shownSansSerifFace()
+{
+    const QString designed = QStringLiteral("Microsoft Sans Serif");
+    return QFontDatabase::families().contains(designed) ? designed : QFontInfo(QFont()).family();
+}
+
+}  // namespace vantrelrec

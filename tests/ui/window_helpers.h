@@ -1,0 +1,89 @@
+#pragma once
+
+// What the window tests share: clicking controls where a user clicks them,
+// reading what a window shows, finding the open windows, and the packs and
+// routes the tests start from.
+
+#include "model/routes.h"
+#include "model/state.h"
+#include "tests/model/confirmed_pack.h"
+
+#include <QApplication>
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QAbstractButton;
+class QTableWidget;
+
+namespace vantrelrec {
+
+// Where a user clicks a button: a radio button or check box on its mark,
+// any other button in its middle.
+QPoint clickPoint(const QAbstractButton& button);
+
+// A left click on the button `name` of `window`, at its click point.
+void click(QWidget& window, const QString& name);
+
+// What a field, a label, or either of them shows; a missing control shows
+// as "<no name>", so that the comparison names it.
+QString boxText(const QWidget& window, const QString& name);
+QString labelText(const QWidget& window, const QString& name);
+QString shownText(const QWidget& window, const QString& name);
+QStringList shownTexts(const QWidget& window, const QStringList& names);
+
+// The element grid of a results or material flow window.
+QTableWidget* gridOf(const QWidget& window);
+
+// The texts of one grid row, the row whose first cell is `label` (-1 when
+// none is), and the middle of a row's first cell, where a user clicks it.
+QStringList rowTexts(const QTableWidget* grid, int row);
+int rowOf(const QTableWidget* grid, const QString& label);
+QPoint rowCentre(const QTableWidget* grid, int row);
+
+// Makes `window` the active window and waits until it is; false when it
+// never becomes active.
+bool madeActive(QWidget& window);
+
+// Shows `window` as the active window, as it is when the user opens it.
+void showActive(QWidget& window);
+
+// Closes every visible top-level window but `keep` and deletes what the
+// closing released.
+void closeOpenWindows(const QWidget* keep = nullptr);
+
+// The visible top-level windows of one kind, and the first of them.
+template <typename Window>
+QList<Window*> visibleWindows()
+{
+    QList<Window*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible()) {
+            windows.append(window);
+        }
+    }
+    return windows;
+}
+
+template <typename Window>
+Window* visibleWindow()
+{
+    const QList<Window*> windows = visibleWindows<Window>();
+    return windows.isEmpty() ? nullptr : windows.first();
+}
+
+// Recycling process 1: mechanical treatment, then pyrometallurgy; no
+// dismantling.
+ProcessAnswers recyclingProcess1(bool slag);
+
+// Recycling process 4: thermal and mechanical treatment, then
+// pyrometallurgy; no dismantling.
+ProcessAnswers recyclingProcess4(bool slag);
+
+// The face the windows' sans-serif texts are drawn in: the designed one
+// where it is installed, else the desktop's own.
+QString shownSansSerifFace();
+
+}  // namespace vantrelrec
