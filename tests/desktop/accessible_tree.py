@@ -10,7 +10,10 @@ comments; trailing empty columns may be left off. The first line names the
 window to wait for.
 
 Steps run in order: --press NAME presses the push button NAME in the window
-compared last, --expect FILE waits for the window of FILE and compares it.
+compared last, --toggle NAME toggles the radio button or check box NAME there
+and waits until its check has changed, --expect FILE waits for the window of
+FILE to show what the file lists, --closed TITLE waits until no window of
+that title shows.
 """
 
 import argparse
@@ -93,49 +96,87 @@ def window_named(application, title):
     return wait_for(f'window "{title}"', find)
 
 
-def settled_tree(window):
-    """The window's tree once two listings in a row agree: a window that has
-    just opened still fills in its children."""
-    previous = None
-
+def closed(application, title):
     def find():
-        nonlocal previous
+        showing = [window for window in application
+                   if window is not None and window.name == title and is_showing(window)]
+        return True if not showing else None
+    wait_for(f'window "{title}" to close', find)
+
+
+def tree_as_expected(window, expected):
+    """The window's tree once it lists what is expected, or, if it never does,
+    its last listing that two in a row agreed on: a window that has just
+    opened still fills in its children, and one that has just been answered
+    still updates its names."""
+    previous = None
+    settled = None
+    deadline = time.monotonic() + WAIT_SECONDS
+    while True:
+        take_events()
         lines = tree_lines(window)
-        settled = lines if lines == previous else None
+        if lines == expected:
+            return lines
+        if lines == previous:
+            settled = lines
         previous = lines
-        return settled
-    return wait_for("settled accessible tree", find)
+        if time.monotonic() >= deadline:
+            return settled if settled is not None else lines
+        time.sleep(POLL_SECONDS)
 
 
-def push_button_named(window, name):
+def control_named(window, roles, name):
     found = pyatspi.findDescendant(
-        window, lambda accessible: accessible.getRole() == pyatspi.ROLE_PUSH_BUTTON
+        window, lambda accessible: accessible.getRole() in roles
         and accessible.name == name and is_showing(accessible))
     if found is None:
-        raise LookupError(f'no push button "{name}" in "{window.name}"')
+        raise LookupError(f'no {" or ".join(pyatspi.Role(role).value_nick for role in roles)} '
+                          f'"{name}" in "{window.name}"')
     return found
 
 
-def press(button):
-    actions = button.queryAction()
-    for index in range(actions.nActions):
-        if actions.getName(index) == "Press":
+def do_action(control, names):
+    actions = control.queryAction()
+    offered = [actions.getName(index) for index in range(actions.nActions)]
+    for index, offered_name in enumerate(offered):
+        if offered_name in names:
             actions.doAction(index)
             return
-    raise LookupError(f'push button "{button.name}" has no Press action')
+    raise LookupError(f'"{control.name}" offers {offered}, none of {names}')
+
+
+def is_checked(control):
+    return control.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def press(window, name):
+    do_action(control_named(window, [pyatspi.ROLE_PUSH_BUTTON], name), ["Press"])
+
+
+def toggle(window, name):
+    control = control_named(window, [pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_CHECK_BOX], name)
+    was_checked = is_checked(control)
+    if was_checked and control.getRole() == pyatspi.ROLE_RADIO_BUTTON:
+        raise ValueError(f'radio button "{name}" is checked already: toggling it changes nothing')
+    do_action(control, ["Toggle", "Click"])
+    wait_for(f'"{name}" to change its check',
+             lambda: True if is_checked(control) != was_checked else None)
 
 
 def compare(application, path):
     expected = read_expected(path)
     title = expected[0].split("\t")[1] if expected and "\t" in expected[0] else ""
     window = window_named(application, title)
-    actual = settled_tree(window)
+    actual = tree_as_expected(window, expected)
     if actual != expected:
         sys.stdout.writelines(difflib.unified_diff(
             [line + "\n" for line in expected], [line + "\n" for line in actual],
             fromfile=path, tofile=f'"{title}" as AT-SPI shows it'))
         return window, False
     return window, True
+
+
+ACTIONS = {"press": press, "toggle": toggle}
 
 
 def run_steps(application, steps):
@@ -145,10 +186,12 @@ def run_steps(application, steps):
         if kind == "expect":
             window, window_matches = compare(application, value)
             matches = matches and window_matches
+        elif kind == "closed":
+            closed(application, value)
         else:
             if window is None:
-                raise LookupError(f'nothing to press "{value}" in before the first --expect')
-            press(push_button_named(window, value))
+                raise LookupError(f'nothing to {kind} "{value}" in before the first --expect')
+            ACTIONS[kind](window, value)
     return matches
 
 
@@ -156,7 +199,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("tool")
     parser.add_argument("--expect", dest="steps", action="append", type=lambda value: ("expect", value))
-    parser.add_argument("--press", dest="steps", action="append", type=lambda value: ("press", value))
+    parser.add_argument("--closed", dest="steps", action="append", type=lambda value: ("closed", value))
+    for kind in ACTIONS:
+        parser.add_argument(f"--{kind}", dest="steps", action="append",
+                            type=lambda value, kind=kind: (kind, value))
     arguments = parser.parse_args()
 
     tool = subprocess.Popen([arguments.tool])
