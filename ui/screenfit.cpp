@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -24,6 +25,9 @@ public:
         // The tab chain stays the window's own.
         setFocusPolicy(Qt::NoFocus);
         setWidgetResizable(true);
+        // Screen readers name the bars like the guide's own.
+        horizontalScrollBar()->setAccessibleName(QStringLiteral("Page position across"));
+        verticalScrollBar()->setAccessibleName(QStringLiteral("Page position down"));
         connect(qApp, &QApplication::focusChanged, this, &FocusFollowingArea::showFocused);
     }
 
