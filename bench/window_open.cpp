@@ -1,5 +1,5 @@
 // One window's opening, from the click on its button to its first paint, in
-// a fresh tool started up to the main menu. The window to open is the only
+// a fresh tool started up to the main menu's first paint. The window to open is the only
 // argument (battery, process, guide, about, result, materflow); the program
 // prints the opening's wall time in microseconds. Under callgrind,
 // --toggle-collect=*openUntilFirstPaint* counts the opening alone.
@@ -119,6 +119,28 @@ void measure(QWidget* menu, const Opening& opening)
     QCoreApplication::quit();
 }
 
+// Measures once the main menu has painted, as it has before a user can click
+// on it; its own first paint is no part of any opening.
+class MeasureAfterFirstPaint : public QObject {
+public:
+    MeasureAfterFirstPaint(QWidget* menu, const Opening& opening) : menu_(menu), opening_(opening) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !started_) {
+            started_ = true;
+            QTimer::singleShot(0, menu_, [this] { measure(menu_, opening_); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* menu_;
+    const Opening& opening_;
+    bool started_ = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -136,7 +158,8 @@ int main(int argc, char** argv)
     }
     vantrelrec::prepareApplication();
     vantrelrec::mainui menu;
+    MeasureAfterFirstPaint measurement(&menu, *chosen);
+    menu.installEventFilter(&measurement);
     menu.show();
-    QTimer::singleShot(0, &menu, [&menu, chosen] { measure(&menu, *chosen); });
     return application.exec();
 }

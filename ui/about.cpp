@@ -17,14 +17,14 @@ About::About(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("About"));
     resize(scale.size(503, 288));
 
-    pictureBox1 = new PictureBox(this, "pictureBox1", QStringLiteral(":/flag.png"), scale.size(64, 43));
+    pictureBox1 = new PictureBox(this, "pictureBox1", QStringLiteral(":/flag.pixels"), scale.size(64, 43));
     scale.move(pictureBox1, 52, 35);
     label1 = makeLabel(this, "label1",
                        QStringLiteral("The Vantrel project has received funding from the Clean Mobility "
                                       "Research Programme\n"
                                       "for research and innovation under grant agreement No CMR-2026-0417."),
                        scale, 49, 93);
-    pictureBox2 = new PictureBox(this, "pictureBox2", QStringLiteral(":/firmlogo.png"), scale.size(154, 37));
+    pictureBox2 = new PictureBox(this, "pictureBox2", QStringLiteral(":/firmlogo.pixels"), scale.size(154, 37));
     scale.move(pictureBox2, 52, 135);
     label2 = makeLabel(this, "label2",
                        QStringLiteral("Vantrel Recycling Lab is responsible for developing this recycling "

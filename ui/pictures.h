@@ -1,22 +1,27 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QSize>
 #include <QString>
 
 namespace vantrelrec {
 
+// A picture built into the program as its decoded pixels (":/flag.pixels"):
+// read without a decoder or an image-format plugin.
+QImage resourcePixels(const QString& resource);
+
 // A picture box showing a resource picture shrunk or grown to fit, its
-// proportions kept, centred; no tab stop. The picture is decoded when the
+// proportions kept, centred; no tab stop. The picture is read when the
 // box first paints, so a window whose pictures are out of sight opens
-// without decoding them.
+// without reading them.
 class PictureBox : public QLabel {
     Q_OBJECT
 
 public:
     PictureBox(QWidget* parent, const char* name, const QString& resource, QSize size);
 
-    // The picture as the box shows it, decoded and fitted on first use.
+    // The picture as the box shows it, read and fitted on first use.
     QPixmap picture();
 
 protected:

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QScreen>
 #include <QWidget>
 
 namespace vantrelrec {
@@ -11,12 +13,31 @@ LayoutScale::LayoutScale(QSizeF cell)
 {
 }
 
-LayoutScale LayoutScale::forFont(const QFont& font)
+namespace {
+
+// The average width over both alphabets, and the line height.
+QSizeF measuredCell(const QFont& font)
 {
-    // The average width over both alphabets, and the line height.
     static const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
     const QFontMetricsF metrics(font);
-    return LayoutScale(QSizeF(metrics.horizontalAdvance(alphabet) / alphabet.size(), metrics.height()));
+    return {metrics.horizontalAdvance(alphabet) / alphabet.size(), metrics.height()};
+}
+
+}  // namespace
+
+LayoutScale LayoutScale::forFont(const QFont& font)
+{
+    // Every window measures the same font: shaping the alphabet once per
+    // font and screen resolution is enough.
+    static QHash<QString, QSizeF> cells;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QString key = font.key() + u'|' + font.families().join(u',') + u'@'
+                        + QString::number(screen ? screen->logicalDotsPerInchY() : 0.0);
+    auto known = cells.constFind(key);
+    if (known == cells.constEnd()) {
+        known = cells.insert(key, measuredCell(font));
+    }
+    return LayoutScale(*known);
 }
 
 LayoutScale LayoutScale::application() { return forFont(QApplication::font()); }
