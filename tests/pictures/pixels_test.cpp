@@ -38,7 +38,7 @@ void PixelsTest::sameAsDecoded()
 {
     QFETCH(QString, picture);
     QFETCH(QSize, box);
-    const QPixmap decoded(QStringLiteral(":/") + picture + QStringLiteral(".png"));
+    const QPixmap decoded(QStringLiteral(VANTREL_RESOURCE_FOLDER "/") + picture + QStringLiteral(".png"));
     QVERIFY(!decoded.isNull());
     const QPixmap stored = QPixmap::fromImage(resourcePixels(QStringLiteral(":/") + picture + QStringLiteral(".pixels")));
     QCOMPARE(stored.size(), decoded.size());

@@ -1,4 +1,5 @@
 #include "ui/about.h"
+#include "ui/pictures.h"
 #include "ui/scaling.h"
 
 #include <QApplication>
@@ -63,8 +64,8 @@ void AboutTest::pictures_data()
     QTest::addColumn<QRect>("design");
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QSize>("pictureSize");
-    QTest::newRow("flag") << "pictureBox1" << QRect(52, 35, 64, 43) << ":/flag.png" << QSize(160, 108);
-    QTest::newRow("firm logo") << "pictureBox2" << QRect(52, 135, 154, 37) << ":/firmlogo.png" << QSize(385, 86);
+    QTest::newRow("flag") << "pictureBox1" << QRect(52, 35, 64, 43) << ":/flag.pixels" << QSize(160, 108);
+    QTest::newRow("firm logo") << "pictureBox2" << QRect(52, 135, 154, 37) << ":/firmlogo.pixels" << QSize(385, 86);
 }
 
 void AboutTest::pictures()
@@ -77,7 +78,7 @@ void AboutTest::pictures()
     auto* box = about.findChild<PictureBox*>(name);
     QVERIFY(box);
     QCOMPARE(box->geometry(), LayoutScale::application().rect(design.x(), design.y(), design.width(), design.height()));
-    QCOMPARE(QImage(resource).size(), pictureSize);
+    QCOMPARE(resourcePixels(resource).size(), pictureSize);
     // The whole picture, as large as the box allows, in its own proportions
     // and centred.
     const QSizeF shown = box->picture().deviceIndependentSize();

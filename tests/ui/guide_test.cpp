@@ -1,4 +1,5 @@
 #include "ui/guide.h"
+#include "ui/pictures.h"
 #include "ui/scaling.h"
 #include "window_helpers.h"
 
@@ -279,7 +280,7 @@ void GuideTest::picturesFitTheirBoxes()
     guide window;
     auto* picture = window.findChild<PictureBox*>(box);
     QVERIFY(picture);
-    const QImage source(QStringLiteral(":/guide%1.png").arg(box.right(1)));
+    const QImage source = resourcePixels(QStringLiteral(":/guide%1.pixels").arg(box.right(1)));
     QVERIFY(!source.isNull());
     const QPixmap shown = picture->picture();
     const QSizeF shownSize = shown.deviceIndependentSize();
