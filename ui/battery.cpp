@@ -4,8 +4,8 @@
 #include "ui/accessibility.h"
 #include "ui/arrows.h"
 #include "ui/controls.h"
-#include "ui/readability.h"
 #include "ui/keyboard.h"
+#include "ui/readability.h"
 #include "ui/scaling.h"
 #include "ui/texts.h"
 
@@ -151,6 +151,35 @@ QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& title, co
     return dressGroup(new QGroupBox(title, parent), name, background);
 }
 
+// The battery's material group: it draws the separator lines between the
+// cell's parts on its own surface.
+class BatteryMaterialGroup : public QGroupBox {
+public:
+    BatteryMaterialGroup(const QString& title, QWidget* parent, const LayoutScale& scale)
+        : QGroupBox(title, parent), toPixels(scale.transform())
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        // The separator lines go on the group's surface, beneath its frame
+        // and its controls.
+        {
+            QPainter painter(this);
+            painter.setTransform(toPixels);
+            painter.setPen(QPen(Qt::black, 5));
+            for (const auto& [from, to] : separatorLines) {
+                drawPlainLine(painter, from, to);
+            }
+        }
+        QGroupBox::paintEvent(event);
+    }
+
+private:
+    const QTransform toPixels;
+};
+
 }  // namespace
 
 battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::application())
@@ -263,26 +292,6 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
     connect(radioButton6, &QRadioButton::toggled, this, &battery::radioButton6_CheckedChanged);
     connect(radioButton7, &QRadioButton::toggled, this, &battery::radioButton7_CheckedChanged);
     connect(button1, &QPushButton::clicked, this, &battery::button1_Click);
-}
-
-BatteryMaterialGroup::BatteryMaterialGroup(const QString& title, QWidget* parent, const LayoutScale& scale)
-    : QGroupBox(title, parent), toPixels(scale.transform())
-{
-}
-
-void BatteryMaterialGroup::paintEvent(QPaintEvent* event)
-{
-    // The separator lines go on the group's surface, beneath its frame and
-    // its controls.
-    {
-        QPainter painter(this);
-        painter.setTransform(toPixels);
-        painter.setPen(QPen(Qt::black, 5));
-        for (const auto& [from, to] : separatorLines) {
-            drawPlainLine(painter, from, to);
-        }
-    }
-    QGroupBox::paintEvent(event);
 }
 
 void battery::setinivalue()

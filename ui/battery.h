@@ -6,31 +6,16 @@
 #include "ui/scaling.h"
 
 #include <QDialog>
-#include <QGroupBox>
 
 #include <array>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace vantrelrec {
-
-// The battery's material group: it draws the separator lines between the
-// cell's parts on its own surface.
-class BatteryMaterialGroup : public QGroupBox {
-    Q_OBJECT
-
-public:
-    BatteryMaterialGroup(const QString& title, QWidget* parent, const LayoutScale& scale);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    const QTransform toPixels;
-};
 
 // Cell, module and pack of the Vantrel pack: the user picks a cell and a
 // vehicle configuration and confirms the pack inventory with "Ok".

@@ -4,11 +4,8 @@
 #include "ui/scaling.h"
 #include "ui/screenfit.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 
 namespace vantrelrec {
 
@@ -54,35 +51,12 @@ QWidget* makePanel(QWidget* parent, const char* name, const LayoutScale& scale, 
     return panel;
 }
 
-template <typename Button>
-Button* makeButton(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, int designX,
-                   int designY)
-{
-    auto* button = new Button(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->adjustSize();
-    scale.move(button, designX, designY);
-    return button;
-}
-
-template <typename Button>
-Button* makeButton(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, int designX,
-                   int designY, int designWidth, int designHeight)
-{
-    auto* button = new Button(text, parent);
-    placeControl(button, name, scale, designX, designY, designWidth, designHeight);
-    return button;
-}
-
-template QRadioButton* makeButton<QRadioButton>(QWidget*, const char*, const QString&, const LayoutScale&, int, int);
-template QCheckBox* makeButton<QCheckBox>(QWidget*, const char*, const QString&, const LayoutScale&, int, int);
-template QPushButton* makeButton<QPushButton>(QWidget*, const char*, const QString&, const LayoutScale&, int, int,
-                                              int, int);
-
-void showModal(QWidget* window)
+void showWindow(QWidget* window, Modality modality)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowModality(Qt::ApplicationModal);
+    if (modality == Modality::Modal) {
+        window->setWindowModality(Qt::ApplicationModal);
+    }
     fitToScreen(window);
     window->show();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/scaling.h"
+
 #include <QString>
 
 class QFont;
@@ -8,8 +10,6 @@ class QLineEdit;
 class QWidget;
 
 namespace vantrelrec {
-
-class LayoutScale;
 
 // A label sized to its text, at its design position.
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, int designX,
@@ -34,14 +34,32 @@ QWidget* makePanel(QWidget* parent, const char* name, const LayoutScale& scale, 
 // text at its design position; with one it fills its design rectangle.
 template <typename Button>
 Button* makeButton(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, int designX,
-                   int designY);
+                   int designY)
+{
+    auto* button = new Button(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->adjustSize();
+    scale.move(button, designX, designY);
+    return button;
+}
+
 template <typename Button>
 Button* makeButton(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, int designX,
-                   int designY, int designWidth, int designHeight);
+                   int designY, int designWidth, int designHeight)
+{
+    auto* button = new Button(text, parent);
+    placeControl(button, name, scale, designX, designY, designWidth, designHeight);
+    return button;
+}
 
-// Shows a freshly built window over its opener: it blocks every other window
-// of the tool until it goes, and is deleted then. It opens on its screen.
-void showModal(QWidget* window);
+enum class Modality { Modal, Modeless };
+
+// Shows a freshly built window over its opener, on its screen, and deletes it
+// when it closes. A modal one blocks every other window of the tool until it
+// goes.
+void showWindow(QWidget* window, Modality modality);
+
+inline void showModal(QWidget* window) { showWindow(window, Modality::Modal); }
 
 // An output field at its design rectangle: greyed, never focused or edited,
 // its number at the right and readable.

@@ -1,7 +1,7 @@
 #include "ui/mainui.h"
 
-#include "ui/accessibility.h"
 #include "ui/about.h"
+#include "ui/accessibility.h"
 #include "ui/battery.h"
 #include "ui/controls.h"
 #include "ui/guide.h"
@@ -10,7 +10,6 @@
 #include "ui/process.h"
 #include "ui/result.h"
 #include "ui/scaling.h"
-#include "ui/screenfit.h"
 #include "ui/startup.h"
 #include "ui/texts.h"
 
@@ -73,13 +72,8 @@ void mainui::button1_Click() { showModal(new battery(this)); }
 
 void mainui::button2_Click() { showModal(new process(this)); }
 
-void mainui::button3_Click()
-{
-    auto* window = new result(this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    fitToScreen(window);
-    window->show();
-}
+// Several results windows may stay open beside the other windows.
+void mainui::button3_Click() { showWindow(new result(this), Modality::Modeless); }
 
 void mainui::button4_Click() { showModal(new guide(this)); }
 

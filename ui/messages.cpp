@@ -1,7 +1,5 @@
 #include "ui/messages.h"
 
-#include "ui/controls.h"
-
 #include <QMessageBox>
 
 namespace vantrelrec {
@@ -40,7 +38,10 @@ void showMessage(QWidget* parent, const QString& text, std::function<void()> dis
     if (dismissed) {
         QObject::connect(box, &QDialog::finished, box, std::move(dismissed));
     }
-    showModal(box);
+    // A message box settles its size only as it shows, and keeps itself
+    // within the screen then.
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
 }
 
 void setMessagePresenter(MessagePresenter presenter) { currentPresenter() = std::move(presenter); }

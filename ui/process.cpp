@@ -104,6 +104,7 @@ process::process(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
 
     diagram = new RouteDiagram(this, scale);
     diagram->setGeometry(QRect(QPoint(), size()));
+    diagram->setAccessibleName(QStringLiteral("Route diagram"));
 
     // The title and the step names share the step heading font.
     const QFont headings = stepLabelFont(true);
@@ -297,7 +298,7 @@ DiagramAnswers process::diagramAnswers() const
 void process::showRoute()
 {
     // Readers who cannot see the green path hear it in words.
-    setAccessibleDescription(diagramDescription(diagramAnswers()));
+    diagram->setAccessibleDescription(diagramDescription(diagramAnswers()));
     diagram->showAnswers(diagramAnswers());
 }
 

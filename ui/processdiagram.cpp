@@ -4,7 +4,6 @@
 #include "ui/scaling.h"
 
 #include <QPainter>
-
 #include <QStringList>
 
 #include <array>

@@ -3,9 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
-
-#include <algorithm>
-#include <cmath>
+#include <QPointer>
 
 namespace vantrelrec {
 
@@ -23,9 +21,13 @@ class FigureContrast : public QObject {
 public:
     using QObject::QObject;
 
+    // Owned by the running application and built again for a later one.
     static FigureContrast& instance()
     {
-        static auto* contrast = new FigureContrast(QCoreApplication::instance());
+        static QPointer<FigureContrast> contrast;
+        if (!contrast) {
+            contrast = new FigureContrast(QCoreApplication::instance());
+        }
         return *contrast;
     }
 
@@ -63,7 +65,9 @@ QColor fixedTextOn(const QColor& background)
     return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
 }
 
-QColor figureTextOn(const QColor& background, const QColor& greyed, const QColor& normal)
+namespace {
+
+QColor readableFigureText(const QColor& background, const QColor& greyed, const QColor& normal)
 {
     if (contrastRatio(greyed, background) >= readableContrast) {
         return greyed;
@@ -82,6 +86,25 @@ QColor figureTextOn(const QColor& background, const QColor& greyed, const QColor
     return mixed(greyed, normal, readable);
 }
 
+}  // namespace
+
+QColor figureTextOn(const QColor& background, const QColor& greyed, const QColor& normal)
+{
+    // Every output field of a window asks with the same palette, so the last
+    // answer is nearly always the one asked for.
+    struct Answer {
+        QColor background;
+        QColor greyed;
+        QColor normal;
+        QColor text;
+    };
+    static Answer last;
+    if (!last.text.isValid() || last.background != background || last.greyed != greyed || last.normal != normal) {
+        last = {background, greyed, normal, readableFigureText(background, greyed, normal)};
+    }
+    return last.text;
+}
+
 void keepFiguresReadable(QLineEdit* field)
 {
     FigureContrast& contrast = FigureContrast::instance();
@@ -93,7 +116,14 @@ void setFixedBackground(QWidget* widget, const QColor& background)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, fixedTextOn(background));
+    const QColor text = fixedTextOn(background);
+    palette.setColor(QPalette::WindowText, text);
+    // Some styles draw group titles and button labels in these roles; greyed
+    // ones stay the desktop's greyed text.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+    }
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace vantrelrec;
@@ -143,7 +144,8 @@ void AccessibilityTest::names_data()
     row("battery", "button1", QAccessible::PushButton, "Ok",
         "Confirms this cell and pack configuration as the pack inventory");
 
-    row("process", "process", QAccessible::Dialog, "Recycling process selection",
+    row("process", "process", QAccessible::Dialog, "Recycling process selection");
+    row("process", "diagram", QAccessible::Client, "Route diagram",
         "Chosen route: from the Vantrel battery pack; dismantling not answered yet.");
     row("process", "panelDismantle", QAccessible::Client, "Dismantling");
     row("process", "Dyes", QAccessible::RadioButton, "Dismantling: Yes");
@@ -297,8 +299,9 @@ void AccessibilityTest::routeDescriptionFollowsAnswers()
     for (const QString& name : clicks) {
         click(*window, name);
     }
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.get());
-    QCOMPARE(accessible->text(QAccessible::Description), description);
+    QAccessibleInterface* diagram = accessibleTree(window.get()).value(QStringLiteral("diagram"));
+    QVERIFY(diagram);
+    QCOMPARE(diagram->text(QAccessible::Description), description);
 }
 
 void AccessibilityTest::flowDescriptionFollowsSelection()

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QHash>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -541,34 +540,19 @@ void ProcessTest::explanationLink()
 
     // Greyed like the other controls while it cannot be used, in the link
     // colour once it can.
-    const auto mostDrawnColour = [link] {
-        const QImage image = link->grab().toImage();
-        const QColor background = link->palette().color(QPalette::Window);
-        QHash<QRgb, int> counts;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (image.pixelColor(x, y) != background) {
-                    ++counts[image.pixel(x, y)];
-                }
-            }
-        }
-        QRgb most = 0;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-            if (it.value() > counts.value(most)) {
-                most = it.key();
-            }
-        }
-        return QColor(most);
+    const auto linkColour = [link] {
+        return mostDrawnColour(drawnColours(*link, link->rect()),
+                                           link->palette().color(QPalette::Window).rgba());
     };
     QVERIFY(!link->isEnabled());
-    QCOMPARE(mostDrawnColour(), link->palette().color(QPalette::Disabled, QPalette::WindowText));
+    QCOMPARE(linkColour(), link->palette().color(QPalette::Disabled, QPalette::WindowText));
 
     clickAll(window, {"Dno", "Tno"});
     QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
     QVERIFY(messages.isEmpty());
 
     click(window, "Mno");
-    QCOMPARE(mostDrawnColour(), link->palette().color(QPalette::Active, QPalette::Link));
+    QCOMPARE(linkColour(), link->palette().color(QPalette::Active, QPalette::Link));
     QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
     QCOMPARE(messages, QStringList{"Currently, Pyrometallurgy is still needed before hydrometallurgy in order to "
                                    "remove undesicred impurities. \n Therefore, Pyrometallurgy must be selected!"});

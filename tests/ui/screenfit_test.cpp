@@ -14,9 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 using namespace vantrelrec;
@@ -90,30 +94,6 @@ bool inView(const QWidget* control, const QWidget* window)
     };
     return along(shown.x(), shown.width(), view.x(), view.width())
            && along(shown.y(), shown.height(), view.y(), view.height());
-}
-
-// The contrast of the drawn text of `widget` against its background: the
-// colour of most of its pixels against the pixel that stands out most.
-double drawnContrast(QWidget* widget)
-{
-    const QImage image = widget->grab().toImage();
-    QHash<QRgb, int> counts;
-    for (int y = 2; y < image.height() - 2; ++y) {
-        for (int x = 2; x < image.width() - 2; ++x) {
-            ++counts[image.pixel(x, y)];
-        }
-    }
-    QRgb background = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > counts.value(background)) {
-            background = it.key();
-        }
-    }
-    double most = 1.0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        most = std::max(most, contrastRatio(QColor(it.key()), QColor(background)));
-    }
-    return most;
 }
 
 }  // namespace
@@ -338,7 +318,7 @@ void ScreenFitTest::figuresStandOutFromTheirFields()
     QVERIFY(!output->text().isEmpty());
     // Still an output field: greyed, out of the focus chain, not editable.
     QVERIFY(!output->isEnabled());
-    const double contrast = drawnContrast(output);
+    const double contrast = drawnContrast(*output, output->rect().adjusted(2, 2, -2, -2));
     QVERIFY2(contrast >= readableContrast, qPrintable(QString::number(contrast)));
 }
 
@@ -361,20 +341,47 @@ void ScreenFitTest::textsOnFixedColoursStayReadable()
     QWidget* batteryWindow = open(menu, QStringLiteral("battery"));
     QVERIFY(batteryWindow);
     int checked = 0;
+    int drawnLabels = 0;
     for (const char* name : {"groupBoxPack", "groupBoxModule", "groupBoxBattery", "groupBox1"}) {
         auto* group = batteryWindow->findChild<QGroupBox*>(QString::fromLatin1(name));
         QVERIFY(group);
         const QColor background = group->palette().color(QPalette::Window);
-        QVERIFY2(contrastRatio(group->palette().color(QPalette::WindowText), background) >= readableContrast, name);
+        // Styles draw group titles and button labels in any of these roles.
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            QVERIFY2(contrastRatio(group->palette().color(role), background) >= readableContrast, name);
+        }
+        // The title as the style draws it.
+        QStyleOptionGroupBox title;
+        title.initFrom(group);
+        title.text = group->title();
+        title.textAlignment = group->alignment();
+        title.subControls = QStyle::SC_GroupBoxLabel;
+        title.textColor = QColor::fromRgba(group->style()->styleHint(QStyle::SH_GroupBox_TextLabelColor, &title, group));
+        const QRect titleArea =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &title, QStyle::SC_GroupBoxLabel, group);
+        const double titleContrast = drawnContrast(*group, titleArea);
+        QVERIFY2(titleContrast >= readableContrast, qPrintable(QString::number(titleContrast)));
         for (QWidget* text : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (qobject_cast<QLabel*>(text) || qobject_cast<QAbstractButton*>(text)) {
                 const double contrast = contrastRatio(text->palette().color(QPalette::WindowText), background);
                 QVERIFY2(contrast >= readableContrast, qPrintable(text->objectName()));
                 ++checked;
             }
+            // A button's label as the style draws it, beside its mark.
+            if (auto* button = qobject_cast<QRadioButton*>(text); button && button->isEnabled()) {
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = button->text();
+                const QRect label = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+                const double contrast = drawnContrast(*button, label);
+                QVERIFY2(contrast >= readableContrast,
+                         qPrintable(button->objectName() + QStringLiteral(": ") + QString::number(contrast)));
+                ++drawnLabels;
+            }
         }
     }
     QVERIFY(checked > 40);
+    QVERIFY(drawnLabels > 0);
     menu.findChild<QWidget*>(QStringLiteral("battery"))->close();
 
     QWidget* flow = open(menu, QStringLiteral("materflow"));

@@ -1,15 +1,20 @@
 #include "window_helpers.h"
 
+#include "ui/contrast.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <algorithm>
 
 namespace vantrelrec {
 
@@ -98,6 +103,43 @@ void closeOpenWindows(const QWidget* keep)
         }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QHash<QRgb, int> drawnColours(QWidget& widget, const QRect& area)
+{
+    const QImage image = widget.grab().toImage();
+    const QRect counted = area.intersected(image.rect());
+    QHash<QRgb, int> counts;
+    for (int y = counted.top(); y <= counted.bottom(); ++y) {
+        for (int x = counted.left(); x <= counted.right(); ++x) {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    return counts;
+}
+
+QColor mostDrawnColour(const QHash<QRgb, int>& counts, std::optional<QRgb> except)
+{
+    QRgb most = 0;
+    int mostCount = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.key() != except && it.value() > mostCount) {
+            most = it.key();
+            mostCount = it.value();
+        }
+    }
+    return QColor(most);
+}
+
+double drawnContrast(QWidget& widget, const QRect& area)
+{
+    const QHash<QRgb, int> counts = drawnColours(widget, area);
+    const QColor background = mostDrawnColour(counts);
+    double most = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        most = std::max(most, contrastRatio(QColor(it.key()), background));
+    }
+    return most;
 }
 
 ProcessAnswers recyclingProcess1(bool slag)

@@ -9,11 +9,15 @@
 #include "tests/model/confirmed_pack.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <optional>
 
 class QAbstractButton;
 class QTableWidget;
@@ -73,6 +77,17 @@ Window* visibleWindow()
     const QList<Window*> windows = visibleWindows<Window>();
     return windows.isEmpty() ? nullptr : windows.first();
 }
+
+// How many pixels of each colour `widget` draws inside `area`, as it shows
+// now.
+QHash<QRgb, int> drawnColours(QWidget& widget, const QRect& area);
+
+// The colour drawn most often, leaving out `except`.
+QColor mostDrawnColour(const QHash<QRgb, int>& counts, std::optional<QRgb> except = std::nullopt);
+
+// The contrast of the text drawn inside `area` against its background: the
+// colour of most of its pixels against the pixel that stands out most.
+double drawnContrast(QWidget& widget, const QRect& area);
 
 // Recycling process 1: mechanical treatment, then pyrometallurgy; no
 // dismantling.
