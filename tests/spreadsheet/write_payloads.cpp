@@ -2,10 +2,9 @@
 // on the clipboard, each form to its own file, for a confirmed pack on the
 // route with every step. The HTML form follows the locale of the process.
 
-#include "model/cells.h"
-#include "model/inventory.h"
-#include "model/pack.h"
+#include "model/routes.h"
 #include "model/state.h"
+#include "tests/ui/window_helpers.h"
 #include "ui/materflow.h"
 #include "ui/result.h"
 #include "ui/startup.h"
@@ -37,8 +36,7 @@ bool writeFile(const QString& path, const QString& text)
 // the clipboard as <name>.html and <name>.txt.
 bool copyAndWrite(QWidget& window, const char* action, const QDir& folder, const QString& name)
 {
-    auto* grid = window.findChild<QTableWidget*>(QStringLiteral("dataGridView1"));
-    grid->findChild<QAction*>(QString::fromLatin1(action))->trigger();
+    gridOf(window)->findChild<QAction*>(QString::fromLatin1(action))->trigger();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return data && data->hasHtml() && writeFile(folder.filePath(name + QStringLiteral(".html")), data->html()) &&
            writeFile(folder.filePath(name + QStringLiteral(".txt")), data->text());
@@ -46,10 +44,9 @@ bool copyAndWrite(QWidget& window, const char* action, const QDir& folder, const
 
 void selectRow(QWidget& window, const QString& label)
 {
-    auto* grid = window.findChild<QTableWidget*>(QStringLiteral("dataGridView1"));
-    const QList<QTableWidgetItem*> found = grid->findItems(label, Qt::MatchExactly);
-    if (!found.isEmpty()) {
-        grid->selectRow(found.first()->row());
+    QTableWidget* grid = gridOf(window);
+    if (const int row = rowOf(grid, label); row >= 0) {
+        grid->selectRow(row);
     }
 }
 
@@ -65,17 +62,12 @@ int main(int argc, char** argv)
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
 
-    const Cell& cell = cellCatalogue()[0];
-    const PackConfiguration& zoe = packConfigurations()[0];
-    CalculationState state;
-    state.packmetal = packComposition(cell[CellField::Total].text, zoe).packmetal;
-    state = confirmBattery(state, batteryFields(cell, zoe), zoe);
     // Thermal and mechanical treatment, pyrometallurgy with the slag going
     // on, dismantling to module level: every step of the diagram.
-    state.cas = 7;
-    state.dismant = 1;
-    state.hydrononmetal = true;
-    calculationState() = state;
+    ProcessAnswers everyStep = recyclingProcess4(true);
+    everyStep.dismantleNo = false;
+    everyStep.dismantleModule = true;
+    calculationState() = confirmProcess(lgZoe(), everyStep);
 
     result results;
     results.show();

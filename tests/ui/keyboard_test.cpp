@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+
 using namespace vantrelrec;
 
 namespace {
@@ -154,14 +156,21 @@ void KeyboardTest::closeKeyConfirmsNothing_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("answers");
-    QTest::newRow("battery") << "battery" << QStringList{"radioButton3", "radioButton7"};
-    QTest::newRow("process") << "process" << QStringList{"Dyes", "Tno", "Myes", "Pyes", "Checkboxslag"};
+    QTest::addColumn<QKeySequence>("keys");
+    const QStringList batteryAnswers{"radioButton3", "radioButton7"};
+    const QStringList processAnswers{"Dyes", "Tno", "Myes", "Pyes", "Checkboxslag"};
+    for (const auto& [name, keys] : {std::pair{"Ctrl+W", QKeySequence(Qt::CTRL | Qt::Key_W)},
+                                     std::pair{"Escape", QKeySequence(Qt::Key_Escape)}}) {
+        QTest::addRow("battery %s", name) << "battery" << batteryAnswers << keys;
+        QTest::addRow("process %s", name) << "process" << processAnswers << keys;
+    }
 }
 
 void KeyboardTest::closeKeyConfirmsNothing()
 {
     QFETCH(QString, window);
     QFETCH(QStringList, answers);
+    QFETCH(QKeySequence, keys);
     const CalculationState before = calculationState();
     mainui menu;
     menu.show();
@@ -170,8 +179,7 @@ void KeyboardTest::closeKeyConfirmsNothing()
     for (const QString& answer : answers) {
         click(*shown, answer);
     }
-    QTest::keyClick(shown, Qt::Key_W, Qt::ControlModifier);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    press(keys);
     QVERIFY(!isOpen(shown));
     QVERIFY(!QApplication::activeModalWidget());
     const CalculationState& after = calculationState();

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -31,6 +33,7 @@ private slots:
     void buttons_data();
     void buttons();
     void welcomeTextAndLogo();
+    void welcomeTextWithoutDesignedFace();
     void logoVisible_data();
     void logoVisible();
     void iconWaitsForFirstPaint();
@@ -114,6 +117,21 @@ void MainMenuTest::welcomeTextAndLogo()
     QVERIFY(logo);
     QCOMPARE(logo->geometry(), QRect(scale.point(39, 255), QSize(332, 60)));
     QCOMPARE(logo->focusPolicy(), Qt::NoFocus);
+}
+
+void MainMenuTest::welcomeTextWithoutDesignedFace()
+{
+    const QString designedFace = QStringLiteral("Microsoft Sans Serif");
+    if (QFontDatabase::families().contains(designedFace)) {
+        QSKIP("Microsoft Sans Serif is installed here");
+    }
+    mainui menu;
+    const QFont font = menu.findChild<QPlainTextEdit*>(QStringLiteral("textBox1"))->font();
+    // The desktop's own face, and the missing face not even asked for: asking
+    // sends every text through the desktop's substitution rules.
+    QCOMPARE(QFontInfo(font).family(), QFontInfo(QApplication::font()).family());
+    QVERIFY(!font.families().contains(designedFace));
+    QVERIFY(font.family() != designedFace);
 }
 
 void MainMenuTest::logoVisible_data()
