@@ -1,5 +1,4 @@
 #include "ui/mainui.h"
-#include "ui/screenfit.h"
 #include "ui/startup.h"
 
 #include <QApplication>
@@ -10,8 +9,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     vantrelrec::prepareApplication();
     vantrelrec::mainui menu;
-    vantrelrec::fitToScreen(&menu);
-    menu.show();
+    vantrelrec::showMainMenu(menu);
     application.exec();
     return 0;
 }

@@ -1,6 +1,7 @@
 // A whole session in one process: the tool's start, then every window opened
 // and used in turn as a user would, then quit.
 
+#include "ui/firstpaint.h"
 #include "ui/mainui.h"
 #include "ui/messages.h"
 #include "ui/startup.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QTimer>
 
 namespace {
 
@@ -87,25 +87,6 @@ void useEveryWindow(QWidget* menu)
     QCoreApplication::quit();
 }
 
-class RunSessionAfterFirstPaint : public QObject {
-public:
-    explicit RunSessionAfterFirstPaint(QWidget* menu) : menu_(menu) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !started_) {
-            started_ = true;
-            QTimer::singleShot(0, menu_, [this] { useEveryWindow(menu_); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* menu_;
-    bool started_ = false;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -113,8 +94,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     vantrelrec::prepareApplication();
     vantrelrec::mainui menu;
-    RunSessionAfterFirstPaint session(&menu);
-    menu.installEventFilter(&session);
-    menu.show();
+    vantrelrec::afterFirstPaint(&menu, [&menu] { useEveryWindow(&menu); });
+    vantrelrec::showMainMenu(menu);
     return application.exec();
 }

@@ -1,7 +1,7 @@
 // The yardstick: the smallest Qt Widgets program, one window with one push
 // button, up to its first paint.
 
-#include "first_paint.h"
+#include "ui/firstpaint.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -12,8 +12,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QWidget window;
     QPushButton button(QStringLiteral("OK"), &window);
-    QuitAfterFirstPaint quit;
-    window.installEventFilter(&quit);
+    vantrelrec::afterFirstPaint(&window, &QCoreApplication::quit);
     window.show();
     return application.exec();
 }

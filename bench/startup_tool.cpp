@@ -1,8 +1,7 @@
 // The tool's own start: the entry point's steps, up to the main menu's first
 // paint.
 
-#include "first_paint.h"
-
+#include "ui/firstpaint.h"
 #include "ui/mainui.h"
 #include "ui/startup.h"
 
@@ -13,8 +12,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     vantrelrec::prepareApplication();
     vantrelrec::mainui menu;
-    QuitAfterFirstPaint quit;
-    menu.installEventFilter(&quit);
-    menu.show();
+    vantrelrec::afterFirstPaint(&menu, &QCoreApplication::quit);
+    vantrelrec::showMainMenu(menu);
     return application.exec();
 }

@@ -4,6 +4,7 @@
 // prints the opening's wall time in microseconds. Under callgrind,
 // --toggle-collect=*openUntilFirstPaint* counts the opening alone.
 
+#include "ui/firstpaint.h"
 #include "ui/mainui.h"
 #include "ui/messages.h"
 #include "ui/startup.h"
@@ -11,7 +12,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -119,28 +119,6 @@ void measure(QWidget* menu, const Opening& opening)
     QCoreApplication::quit();
 }
 
-// Measures once the main menu has painted, as it has before a user can click
-// on it; its own first paint is no part of any opening.
-class MeasureAfterFirstPaint : public QObject {
-public:
-    MeasureAfterFirstPaint(QWidget* menu, const Opening& opening) : menu_(menu), opening_(opening) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !started_) {
-            started_ = true;
-            QTimer::singleShot(0, menu_, [this] { measure(menu_, opening_); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* menu_;
-    const Opening& opening_;
-    bool started_ = false;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -158,8 +136,9 @@ int main(int argc, char** argv)
     }
     vantrelrec::prepareApplication();
     vantrelrec::mainui menu;
-    MeasureAfterFirstPaint measurement(&menu, *chosen);
-    menu.installEventFilter(&measurement);
-    menu.show();
+    // Measures once the main menu has painted, as it has before a user can
+    // click on it; its own first paint is no part of any opening.
+    vantrelrec::afterFirstPaint(&menu, [&menu, chosen] { measure(&menu, *chosen); });
+    vantrelrec::showMainMenu(menu);
     return application.exec();
 }

@@ -185,8 +185,8 @@ QImage firmLogo()
     return image;
 }
 
-// The application icon, `side` pixels square.
-QImage applicationIcon(int side)
+// The application icon drawn `side` pixels square.
+QImage drawIcon(int side)
 {
     QImage image = transparentImage(side, side);
     QPainter painter(&image);
@@ -266,9 +266,8 @@ int main(int argc, char** argv)
                  && save(forAboutBox(funderFlag(), QSize(64, 43)), folder, QStringLiteral("flag.png"))
                  && save(forAboutBox(firmLogo(), QSize(154, 37)), folder, QStringLiteral("firmlogo.png"))
                  && writeFile(applicationIconSvg(), folder, QStringLiteral("icon.svg"));
-    // The sizes of the desktop's icon theme.
-    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-        saved = saved && save(applicationIcon(side), folder, QStringLiteral("icon-%1.png").arg(side));
+    for (const int side : vantrelrec::iconThemeSides) {
+        saved = saved && save(drawIcon(side), folder, QStringLiteral("icon-%1.png").arg(side));
     }
     return saved ? 0 : 1;
 }

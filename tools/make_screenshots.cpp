@@ -34,8 +34,8 @@ bool click(QWidget* window, const char* name)
 
 // Saves `window` as guide picture `number`, photographed at twice its
 // pixels and fitted to twice its box on the guide page: sharp on a screen
-// of twice the density, and each pixel more would be decoding for nothing
-// when the guide opens.
+// of twice the density, and no larger, since the program stores every pixel
+// uncompressed (4 bytes each).
 bool save(QWidget* window, const QDir& folder, int number)
 {
     window->show();

@@ -46,9 +46,12 @@ public:
 
     QIconEngine* clone() const override { return new MarkIconEngine; }
 
+    // The sizes a title bar and a task switcher show. On X11 every window
+    // carries each size offered here as its icon property; the desktop takes
+    // larger ones from the installed icon theme.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
-        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
     }
 };
 

@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QSize>
 
+#include <array>
+
 class QIODevice;
 class QPainter;
 
@@ -38,6 +40,10 @@ QPainterPath applicationIconShape();
 
 // Paints the application icon filling `square`.
 void paintApplicationIcon(QPainter& painter, const QRectF& square);
+
+// The sizes of the desktop's icon theme, in pixels, at which the icon is
+// drawn for it; the build reads the same list in resources/icon_sides.cmake.
+inline constexpr std::array<int, 7> iconThemeSides = {16, 24, 32, 48, 64, 128, 256};
 
 // The application icon at every size it is asked for, drawn from its
 // outline when first needed.

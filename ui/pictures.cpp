@@ -4,8 +4,6 @@
 #include <QResource>
 #include <QtEndian>
 
-#include <cstring>
-
 namespace vantrelrec {
 
 namespace {
@@ -13,32 +11,34 @@ namespace {
 // Width, height, QImage format and bytes per line, then the lines.
 constexpr qsizetype pixelHeaderWords = 4;
 
-quint32 headerWord(const QByteArray& bytes, qsizetype index)
+quint32 headerWord(const uchar* bytes, qsizetype index)
 {
-    return qFromLittleEndian<quint32>(bytes.constData() + index * qsizetype(sizeof(quint32)));
+    return qFromLittleEndian<quint32>(bytes + index * qsizetype(sizeof(quint32)));
 }
 
 }  // namespace
 
 QImage resourcePixels(const QString& resource)
 {
-    // Stored uncompressed: the bytes are read where they lie.
-    const QByteArray bytes = QResource(resource).uncompressedData();
+    const QResource stored(resource);
     const qsizetype headerSize = pixelHeaderWords * qsizetype(sizeof(quint32));
-    if (bytes.size() < headerSize) {
+    if (stored.compressionAlgorithm() != QResource::NoCompression || stored.size() < headerSize) {
         return {};
     }
-    const int width = int(headerWord(bytes, 0));
-    const int height = int(headerWord(bytes, 1));
+    const uchar* bytes = stored.data();
+    const uchar* lines = bytes + headerSize;
     const auto format = QImage::Format(headerWord(bytes, 2));
-    const qsizetype bytesPerLine = headerWord(bytes, 3);
-    QImage picture(width, height, format);
-    if (picture.isNull() || picture.bytesPerLine() != bytesPerLine
-        || bytes.size() - headerSize != picture.sizeInBytes()) {
+    // The image reads the pixels where the program holds them, for as long
+    // as it runs; nothing is copied until something paints into the image.
+    QImage picture(lines, int(headerWord(bytes, 0)), int(headerWord(bytes, 1)), qsizetype(headerWord(bytes, 3)),
+                   format);
+    if (picture.isNull() || picture.sizeInBytes() != stored.size() - headerSize) {
         return {};
     }
-    std::memcpy(picture.bits(), bytes.constData() + headerSize, size_t(picture.sizeInBytes()));
-    return picture;
+    // Lines are read a whole pixel at a time: a copy where they do not start
+    // on a pixel's boundary.
+    const bool aligned = reinterpret_cast<quintptr>(lines) % alignof(quint32) == 0;
+    return aligned ? picture : picture.copy();
 }
 
 PictureBox::PictureBox(QWidget* parent, const char* name, const QString& resource, QSize size)

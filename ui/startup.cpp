@@ -1,40 +1,16 @@
 #include "ui/startup.h"
 
+#include "ui/firstpaint.h"
+#include "ui/mainui.h"
 #include "ui/marks.h"
+#include "ui/screenfit.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLocale>
-#include <QTimer>
-#include <QWidget>
 
 #include <clocale>
 
 namespace vantrelrec {
-
-namespace {
-
-// Watches one window for its first paint, then sets the application icon
-// right after it and goes.
-class IconAfterFirstPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                QApplication::setWindowIcon(applicationIcon());
-                deleteLater();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-}  // namespace
 
 void applyNumberCulture()
 {
@@ -52,6 +28,15 @@ void prepareApplication()
     QApplication::setDesktopFileName(QStringLiteral("example.vantrel_recycling.vantrelrec"));
 }
 
-void setIconAfterFirstPaint(QWidget* window) { window->installEventFilter(new IconAfterFirstPaint(window)); }
+void showMainMenu(mainui& menu)
+{
+    fitToScreen(&menu);
+    menu.show();
+}
+
+void setIconAfterFirstPaint(QWidget* window)
+{
+    afterFirstPaint(window, [] { QApplication::setWindowIcon(applicationIcon()); });
+}
 
 }  // namespace vantrelrec

@@ -4,6 +4,8 @@ class QWidget;
 
 namespace vantrelrec {
 
+class mainui;
+
 // Fixes the number convention of the whole process to en-US with a point as
 // decimal separator, whatever the desktop's regional settings. Call it once
 // the application object exists and before any window is built: the
@@ -14,6 +16,11 @@ void applyNumberCulture();
 // the main menu: the number convention, and the name of the desktop entry
 // that gives the running window its menu name and icon.
 void prepareApplication();
+
+// Readies the main menu for its screen and shows it: the tool's start once
+// the menu is built, for the entry point and for whatever measures or checks
+// that start.
+void showMainMenu(mainui& menu);
 
 // Gives every window of the tool its icon once `window` has painted for the
 // first time, so that the first picture on screen does not wait for it.

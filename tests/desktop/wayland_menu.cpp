@@ -1,11 +1,11 @@
 // Shows the real main menu on the Wayland platform as the tool's entry point
 // does, waits for its first paint and closes it; the exit code is that of the
 // tool's message loop.
+#include "ui/firstpaint.h"
 #include "ui/mainui.h"
 #include "ui/startup.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -13,18 +13,6 @@
 namespace {
 
 constexpr int waitMilliseconds = 10000;
-
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        painted = painted || event->type() == QEvent::Paint;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 int fail(const char* reason)
 {
@@ -42,13 +30,13 @@ int main(int argc, char** argv)
     }
     vantrelrec::prepareApplication();
     vantrelrec::mainui menu;
-    PaintWatch watch;
-    menu.installEventFilter(&watch);
-    menu.show();
+    bool painted = false;
+    vantrelrec::afterFirstPaint(&menu, [&painted] { painted = true; });
+    vantrelrec::showMainMenu(menu);
     if (!QTest::qWaitForWindowExposed(&menu, waitMilliseconds)) {
         return fail("the compositor never showed the main menu");
     }
-    if (!QTest::qWaitFor([&watch] { return watch.painted; }, waitMilliseconds)) {
+    if (!QTest::qWaitFor([&painted] { return painted; }, waitMilliseconds)) {
         return fail("the main menu was never painted");
     }
     // Through the platform window: the path of the compositor's close request.

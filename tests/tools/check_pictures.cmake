@@ -1,7 +1,8 @@
-# Reads the PNG headers of the generated pictures in FOLDER: every guide
-# screenshot must be a picture with content at twice its box on the guide
-# page, every logo and icon of its fixed size; the outlined logo and the
-# scalable icon must be there.
+# Reads the PNG headers of the generated logos in FOLDER: every logo and
+# icon must be of its fixed size; the outlined logo and the scalable icon must
+# be there. (The guide's screenshots are checked against the guide's own
+# boxes by check_screenshots.)
+include(${CMAKE_CURRENT_LIST_DIR}/../../resources/icon_sides.cmake)
 
 function(png_size path out_width out_height)
   if(NOT EXISTS "${path}")
@@ -26,29 +27,9 @@ function(png_size path out_width out_height)
   set(${out_height} ${height} PARENT_SCOPE)
 endfunction()
 
-# The guide's boxes, design pixels; a screenshot fills one side of twice its box.
-set(guide_boxes 325x277 325x261 571x225 244x375 571x245)
-foreach(number RANGE 1 5)
-  math(EXPR index "${number} - 1")
-  list(GET guide_boxes ${index} box)
-  string(REPLACE "x" ";" box "${box}")
-  list(GET box 0 box_width)
-  list(GET box 1 box_height)
-  png_size("${FOLDER}/guide${number}.png" width height)
-  math(EXPR sharp_width "2 * ${box_width}")
-  math(EXPR sharp_height "2 * ${box_height}")
-  if(NOT width EQUAL sharp_width AND NOT height EQUAL sharp_height)
-    message(FATAL_ERROR "guide${number}.png is ${width} x ${height}, "
-                        "neither ${sharp_width} wide nor ${sharp_height} high")
-  endif()
-  if(width GREATER sharp_width OR height GREATER sharp_height)
-    message(FATAL_ERROR "guide${number}.png is ${width} x ${height}, larger than ${sharp_width} x ${sharp_height}")
-  endif()
-endforeach()
-
 # Each entry: name:width:height.
 set(pictures flag.png:160:108 firmlogo.png:385:86)
-foreach(side 16 24 32 48 64 128 256)
+foreach(side ${vantrel_icon_sides})
   list(APPEND pictures icon-${side}.png:${side}:${side})
 endforeach()
 foreach(entry ${pictures})

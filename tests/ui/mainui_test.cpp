@@ -185,7 +185,7 @@ void MainMenuTest::iconWaitsForFirstPaint()
     QTRY_VERIFY(!menu.windowIcon().isNull());
     // Drawn at the theme's sizes: the mark's blue inside the left arm of the
     // "V", nothing in the corner.
-    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int side : iconThemeSides) {
         const QImage icon = menu.windowIcon().pixmap(side).toImage();
         QCOMPARE(icon.size(), QSize(side, side));
         QCOMPARE(icon.pixelColor(side * 76 / 256, side * 100 / 256).rgb(), markBlue.rgb());
