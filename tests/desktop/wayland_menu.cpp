@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 constexpr int waitMilliseconds = 10000;
@@ -41,5 +44,11 @@ int main(int argc, char** argv)
     }
     // Through the platform window: the path of the compositor's close request.
     QTimer::singleShot(0, &menu, [&menu] { menu.windowHandle()->close(); });
-    return application.exec();
+    const int exitCode = application.exec();
+    // Qt 6.4's Wayland client now and then deadlocks while the application
+    // object goes: its display waits for an event thread that waits for a
+    // read that never comes. What this check proves ends with the loop, so
+    // the process ends there with the loop's exit code.
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }
