@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "confirmed_pack.h"
@@ -14,6 +15,9 @@ struct FractionCase {
     const char* percent;
     const char* fraction;
 };
+
+// Names each case by its percentage, not by the addresses of its texts.
+void PrintTo(const FractionCase& c, std::ostream* out) { *out << c.percent; }
 
 class PercentFractionTest : public testing::TestWithParam<FractionCase> {};
 
