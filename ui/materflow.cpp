@@ -144,22 +144,22 @@ constexpr std::array<FlowArrow, 20> flowArrows = {{
 }};
 
 // The arrows drawn on the panel named `panel`, in the order of the table.
-std::vector<Arrow> arrowsOn(std::string_view panel)
+std::vector<Stroke> arrowsOn(std::string_view panel)
 {
-    std::vector<Arrow> arrows;
+    std::vector<Stroke> arrows;
     for (const FlowArrow& arrow : flowArrows) {
         if (arrow.panel == panel) {
-            arrows.push_back({arrow.colour, arrow.from, arrow.to});
+            arrows.push_back({arrow.colour, arrow.from, arrow.to, StrokeEnd::Arrow});
         }
     }
     return arrows;
 }
 
 // A panel of the diagram at its design rectangle, painting its arrows.
-ArrowPanel* makeDiagramPanel(QWidget* parent, const char* name, const LayoutScale& scale, int x, int y, int width,
-                             int height)
+StrokePanel* makeDiagramPanel(QWidget* parent, const char* name, const LayoutScale& scale, int x, int y, int width,
+                              int height)
 {
-    auto* panel = new ArrowPanel(parent, scale, penWidth, arrowsOn(name));
+    auto* panel = new StrokePanel(parent, scale, penWidth, arrowsOn(name));
     placeControl(panel, name, scale, x, y, width, height);
     return panel;
 }
