@@ -149,6 +149,31 @@ MaterialFlow materialFlow(const CalculationState& state, int element)
     return flow;
 }
 
+FlowBoxName flowBoxName(FlowQuantity quantity)
+{
+    constexpr auto step = [](FlowPanel panel) { return flowStepNames[panelIndex(panel)]; };
+    // By FlowQuantity.
+    constexpr std::array<FlowBoxName, flowQuantityCount> names = {{
+        {"Vantrel battery pack", "input"},
+        {step(FlowPanel::Dismantle), "lost"},
+        {step(FlowPanel::Dismantle), "recycled"},
+        {step(FlowPanel::Thermal), "collected"},
+        {step(FlowPanel::Thermal), "lost"},
+        {step(FlowPanel::Mechanical), "collected"},
+        {step(FlowPanel::Mechanical), "recycled"},
+        {step(FlowPanel::Mechanical), "lost"},
+        {step(FlowPanel::Pyro), "collected"},
+        {step(FlowPanel::Pyro), "lost"},
+        {step(FlowPanel::MineralHydro), "collected"},
+        {step(FlowPanel::MineralHydro), "recycled"},
+        {step(FlowPanel::MineralHydro), "lost"},
+        {step(FlowPanel::MetalHydro), "collected"},
+        {step(FlowPanel::MetalHydro), "recycled"},
+        {step(FlowPanel::MetalHydro), "lost"},
+    }};
+    return names[quantityIndex(quantity)];
+}
+
 std::array<bool, flowPanelCount> shownSteps(std::int32_t dismant, std::int32_t cas, bool hydrononmetal)
 {
     const RouteVariants v = routeVariants(cas);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/state.h"
 
@@ -76,6 +77,21 @@ enum class FlowPanel {
 inline constexpr std::size_t flowPanelCount = 6;
 
 constexpr std::size_t panelIndex(FlowPanel panel) { return static_cast<std::size_t>(panel); }
+
+// Each step as the diagram labels it, on one line, by FlowPanel.
+inline constexpr std::array<std::string_view, flowPanelCount> flowStepNames = {
+    "dismantling",    "Thermal treatment",         "Mechanical treatment",
+    "Pyrometallurgy", "Hydrometallurgy (mineral)", "Hydrometallurgy (metal)",
+};
+
+// The step a box belongs to, named as the diagram labels it, and what the
+// step does with the box's mass, as the legend says.
+struct FlowBoxName {
+    std::string_view step;
+    std::string_view quantity;
+};
+
+FlowBoxName flowBoxName(FlowQuantity quantity);
 
 // Width of each step panel in base pixels, by FlowPanel: the placements
 // below set the shown steps side by side by these widths.

@@ -18,46 +18,50 @@ namespace {
 double routeTerm(int cas, bool slag, std::size_t e, double processed)
 {
     const RouteVariants v = routeVariants(cas);
-    const std::size_t t = variantRow(v.thermal);
-    const std::size_t k = variantRow(v.mechanical);
-    const std::size_t p = variantRow(v.pyro);
-    const std::size_t m = variantRow(v.mhydro);
+    // Mineral hydrometallurgy is on every route; the other rows are read
+    // only by the cases of the routes that contain their step.
     const std::size_t q = variantRow(v.nmhydro);
+    const auto t = [&v] { return variantRow(v.thermal); };
+    const auto k = [&v] { return variantRow(v.mechanical); };
+    const auto p = [&v] { return variantRow(v.pyro); };
+    const auto m = [&v] { return variantRow(v.mhydro); };
     switch (cas) {
     case 0:
         return nmhydro[e][q][1] * processed;
     case 1:
         if (slag) {
-            return ((pyro[e][p][2] * nmhydro[e][q][1]) + (mhydro[e][m][1] * pyro[e][p][1])) * processed;
+            return ((pyro[e][p()][2] * nmhydro[e][q][1]) + (mhydro[e][m()][1] * pyro[e][p()][1])) * processed;
         }
-        return (mhydro[e][m][1] * pyro[e][p][1]) * processed;
+        return (mhydro[e][m()][1] * pyro[e][p()][1]) * processed;
     case 2:
-        return ((mechanical[e][k][1] * nmhydro[e][q][1]) + mechanical[e][k][2]) * processed;
+        return ((mechanical[e][k()][1] * nmhydro[e][q][1]) + mechanical[e][k()][2]) * processed;
     case 3:
-        return (thermal[e][t][1] * processed) * nmhydro[e][q][1];
+        return (thermal[e][t()][1] * processed) * nmhydro[e][q][1];
     case 4:
         if (slag) {
-            return ((((mhydro[e][m][1] * pyro[e][p][1]) + (nmhydro[e][q][1] * pyro[e][p][2])) * mechanical[e][k][1]) +
-                    mechanical[e][k][2]) *
+            return ((((mhydro[e][m()][1] * pyro[e][p()][1]) + (nmhydro[e][q][1] * pyro[e][p()][2])) *
+                     mechanical[e][k()][1]) +
+                    mechanical[e][k()][2]) *
                    processed;
         }
-        return (((mechanical[e][k][1] * pyro[e][p][1]) * mhydro[e][m][1]) + mechanical[e][k][2]) * processed;
+        return (((mechanical[e][k()][1] * pyro[e][p()][1]) * mhydro[e][m()][1]) + mechanical[e][k()][2]) * processed;
     case 5:
         if (slag) {
-            return ((mhydro[e][m][1] * pyro[e][p][1]) + (nmhydro[e][q][1] * pyro[e][p][2])) *
-                   (thermal[e][t][1] * processed);
+            return ((mhydro[e][m()][1] * pyro[e][p()][1]) + (nmhydro[e][q][1] * pyro[e][p()][2])) *
+                   (thermal[e][t()][1] * processed);
         }
-        return ((thermal[e][t][1] * pyro[e][p][1]) * mhydro[e][m][1]) * processed;
+        return ((thermal[e][t()][1] * pyro[e][p()][1]) * mhydro[e][m()][1]) * processed;
     case 6:
-        return ((mechanical[e][k][1] * nmhydro[e][q][1]) + mechanical[e][k][2]) * (thermal[e][t][1] * processed);
+        return ((mechanical[e][k()][1] * nmhydro[e][q][1]) + mechanical[e][k()][2]) * (thermal[e][t()][1] * processed);
     case 7:
         if (slag) {
-            return ((((pyro[e][p][2] * nmhydro[e][q][1]) + (mhydro[e][m][1] * pyro[e][p][1])) * mechanical[e][k][1]) +
-                    mechanical[e][k][2]) *
-                   (thermal[e][t][1] * processed);
+            return ((((pyro[e][p()][2] * nmhydro[e][q][1]) + (mhydro[e][m()][1] * pyro[e][p()][1])) *
+                     mechanical[e][k()][1]) +
+                    mechanical[e][k()][2]) *
+                   (thermal[e][t()][1] * processed);
         }
-        return (((mechanical[e][k][1] * pyro[e][p][1]) * mhydro[e][m][1]) + mechanical[e][k][2]) *
-               (thermal[e][t][1] * processed);
+        return (((mechanical[e][k()][1] * pyro[e][p()][1]) * mhydro[e][m()][1]) + mechanical[e][k()][2]) *
+               (thermal[e][t()][1] * processed);
     default:
         return 0.0;
     }

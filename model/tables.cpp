@@ -1,6 +1,5 @@
 #include "model/tables.h"
 
-#include <array>
 #include <cstddef>
 #include <utility>
 
@@ -19,32 +18,6 @@ void appendBasis(FigureTable& table, std::string_view heading, const RecoveryBas
     table.push_back({text(recycledTotalCaption), mass(basis.recycledMassText)});
     table.push_back({text(totalRateCaption), rate(basis.percentText)});
 }
-
-// The step and the quantity of each box, by FlowQuantity, with the step
-// labels of the diagram on one line.
-struct FlowBoxName {
-    std::string_view step;
-    std::string_view quantity;
-};
-
-constexpr std::array<FlowBoxName, flowQuantityCount> flowBoxNames = {{
-    {"Vantrel battery pack", "input"},
-    {"dismantling", "lost"},
-    {"dismantling", "recycled"},
-    {"Thermal treatment", "collected"},
-    {"Thermal treatment", "lost"},
-    {"Mechanical treatment", "collected"},
-    {"Mechanical treatment", "recycled"},
-    {"Mechanical treatment", "lost"},
-    {"Pyrometallurgy", "collected"},
-    {"Pyrometallurgy", "lost"},
-    {"Hydrometallurgy (mineral)", "collected"},
-    {"Hydrometallurgy (mineral)", "recycled"},
-    {"Hydrometallurgy (mineral)", "lost"},
-    {"Hydrometallurgy (metal)", "collected"},
-    {"Hydrometallurgy (metal)", "recycled"},
-    {"Hydrometallurgy (metal)", "lost"},
-}};
 
 }  // namespace
 
@@ -77,7 +50,7 @@ FigureTable flowRows(const MaterialFlow& flow)
         if (!box) {
             continue;
         }
-        const FlowBoxName& name = flowBoxNames[quantity];
+        const FlowBoxName name = flowBoxName(static_cast<FlowQuantity>(quantity));
         TableRow row = {text(name.step), text(name.quantity), mass(box->text)};
         if (!box->percentText.empty()) {
             row.push_back(rate(box->percentText));

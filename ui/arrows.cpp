@@ -42,19 +42,29 @@ void drawArrowLine(QPainter& painter, QPointF from, QPointF to)
     painter.fillPath(head, painter.pen().color());
 }
 
-ArrowPanel::ArrowPanel(QWidget* parent, const LayoutScale& scale, double lineWidth, std::vector<Arrow> drawn)
-    : QWidget(parent), toPixels(scale.transform()), penWidth(lineWidth), arrows(std::move(drawn))
+StrokePanel::StrokePanel(QWidget* parent, const LayoutScale& scale, double lineWidth, std::vector<Stroke> drawn)
+    : QWidget(parent), toPixels(scale.transform()), penWidth(lineWidth), strokes(std::move(drawn))
 {
 }
 
-void ArrowPanel::paintEvent(QPaintEvent*)
+void StrokePanel::setStrokes(std::vector<Stroke> drawn)
+{
+    strokes = std::move(drawn);
+    update();
+}
+
+void StrokePanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(toPixels);
-    for (const Arrow& arrow : arrows) {
-        painter.setPen(QPen(arrow.colour, penWidth));
-        drawArrowLine(painter, arrow.from, arrow.to);
+    for (const Stroke& stroke : strokes) {
+        painter.setPen(QPen(stroke.colour, penWidth));
+        if (stroke.end == StrokeEnd::Arrow) {
+            drawArrowLine(painter, stroke.from, stroke.to);
+        } else {
+            drawPlainLine(painter, stroke.from, stroke.to);
+        }
     }
 }
 

@@ -22,19 +22,27 @@ void drawPlainLine(QPainter& painter, QPointF from, QPointF to);
 // head is twice the pen width wide and twice as long.
 void drawArrowLine(QPainter& painter, QPointF from, QPointF to);
 
-// One arrow of a diagram in design coordinates, its tip at `to`.
-struct Arrow {
+enum class StrokeEnd { Plain, Arrow };
+
+// One stroke of a diagram in design coordinates: a line, or an arrow whose
+// tip is at `to`.
+struct Stroke {
     QColor colour;
     QPointF from;
     QPointF to;
+    StrokeEnd end;
 };
 
-// A panel that paints its own arrows, in their order, beneath its controls.
-class ArrowPanel : public QWidget {
+// A panel that paints its strokes, in their order, beneath its controls, all
+// in one pen width and through the layout's scale.
+class StrokePanel : public QWidget {
     Q_OBJECT
 
 public:
-    ArrowPanel(QWidget* parent, const LayoutScale& scale, double lineWidth, std::vector<Arrow> drawn);
+    StrokePanel(QWidget* parent, const LayoutScale& scale, double lineWidth, std::vector<Stroke> drawn = {});
+
+    // Paints `drawn` from the next paint on.
+    void setStrokes(std::vector<Stroke> drawn);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,7 +50,7 @@ protected:
 private:
     const QTransform toPixels;
     const double penWidth;
-    const std::vector<Arrow> arrows;
+    std::vector<Stroke> strokes;
 };
 
 }  // namespace vantrelrec

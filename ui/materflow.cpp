@@ -20,6 +20,7 @@
 #include <QTableWidget>
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vantrelrec {
@@ -62,7 +63,6 @@ constexpr std::array<StepLayout, flowPanelCount> stepLayouts = {{
 struct OutputLayout {
     FlowQuantity quantity;
     FlowPanel panel;
-    const char* kind;  // what the step does with this mass, as the legend says
     const char* boxName;
     int boxX;
     int boxY;
@@ -73,34 +73,34 @@ struct OutputLayout {
 };
 
 constexpr std::array<OutputLayout, flowQuantityCount - 1> outputLayouts = {{
-    {FlowQuantity::DismantlingLost, FlowPanel::Dismantle, "lost", "textBoxDismantlelost", 83, 4, 50, "labelDismatlost",
+    {FlowQuantity::DismantlingLost, FlowPanel::Dismantle, "textBoxDismantlelost", 83, 4, 50, "labelDismatlost",
      134, 8},
-    {FlowQuantity::DismantlingRecycled, FlowPanel::Dismantle, "recycled", "textBoxDismantlerecycled", 83, 203, 50,
+    {FlowQuantity::DismantlingRecycled, FlowPanel::Dismantle, "textBoxDismantlerecycled", 83, 203, 50,
      "labelDismaltrecycled", 134, 206},
-    {FlowQuantity::ThermalCollected, FlowPanel::Thermal, "collected", "textBoxthermalcollected", 3, 87, 60,
+    {FlowQuantity::ThermalCollected, FlowPanel::Thermal, "textBoxthermalcollected", 3, 87, 60,
      "labelThermalcollected", 64, 90},
-    {FlowQuantity::ThermalLost, FlowPanel::Thermal, "lost", "textBoxThermallost", 118, 4, 60, "labelThermallost", 178,
+    {FlowQuantity::ThermalLost, FlowPanel::Thermal, "textBoxThermallost", 118, 4, 60, "labelThermallost", 178,
      7},
-    {FlowQuantity::MechanicalCollected, FlowPanel::Mechanical, "collected", "textBoxmechanicalcollected", 3, 87, 60,
+    {FlowQuantity::MechanicalCollected, FlowPanel::Mechanical, "textBoxmechanicalcollected", 3, 87, 60,
      "labelMechanicalcollected", 65, 91},
-    {FlowQuantity::MechanicalLost, FlowPanel::Mechanical, "lost", "textBoxMechanicallost", 113, 4, 60,
+    {FlowQuantity::MechanicalLost, FlowPanel::Mechanical, "textBoxMechanicallost", 113, 4, 60,
      "labelMechanicallost", 173, 8},
-    {FlowQuantity::MechanicalRecycled, FlowPanel::Mechanical, "recycled", "textBoxMechanicalrecycled", 113, 203, 60,
+    {FlowQuantity::MechanicalRecycled, FlowPanel::Mechanical, "textBoxMechanicalrecycled", 113, 203, 60,
      "labelMechanicalrecycled", 173, 206},
-    {FlowQuantity::PyroCollected, FlowPanel::Pyro, "collected", "textBoxpyrocollected", 3, 87, 60, "labelPyrocollected",
+    {FlowQuantity::PyroCollected, FlowPanel::Pyro, "textBoxpyrocollected", 3, 87, 60, "labelPyrocollected",
      64, 90},
-    {FlowQuantity::PyroLost, FlowPanel::Pyro, "lost", "textBoxpyrolost", 146, 4, 60, "labelPyrolost", 207, 7},
-    {FlowQuantity::MineralHydroCollected, FlowPanel::MineralHydro, "collected", "textBoxnmHydrocollected", 3, 87, 60,
+    {FlowQuantity::PyroLost, FlowPanel::Pyro, "textBoxpyrolost", 146, 4, 60, "labelPyrolost", 207, 7},
+    {FlowQuantity::MineralHydroCollected, FlowPanel::MineralHydro, "textBoxnmHydrocollected", 3, 87, 60,
      "labelnmHydrocollected", 65, 90},
-    {FlowQuantity::MineralHydroLost, FlowPanel::MineralHydro, "lost", "textBoxnmHydrolost", 151, 4, 60,
+    {FlowQuantity::MineralHydroLost, FlowPanel::MineralHydro, "textBoxnmHydrolost", 151, 4, 60,
      "labelnmHydrolost", 212, 7},
-    {FlowQuantity::MineralHydroRecycled, FlowPanel::MineralHydro, "recycled", "textBoxnmHydrorecycled", 151, 203, 60,
+    {FlowQuantity::MineralHydroRecycled, FlowPanel::MineralHydro, "textBoxnmHydrorecycled", 151, 203, 60,
      "labelnmHydrorecycled", 212, 206},
-    {FlowQuantity::MetalHydroCollected, FlowPanel::MetalHydro, "collected", "textBoxmHydrocollected", 75, 0, 60,
+    {FlowQuantity::MetalHydroCollected, FlowPanel::MetalHydro, "textBoxmHydrocollected", 75, 0, 60,
      "labelmHydrocollected", 141, 3},
-    {FlowQuantity::MetalHydroLost, FlowPanel::MetalHydro, "lost", "textBoxmHydrolost", 234, 92, 60, "labelmHydrolost",
+    {FlowQuantity::MetalHydroLost, FlowPanel::MetalHydro, "textBoxmHydrolost", 234, 92, 60, "labelmHydrolost",
      296, 95},
-    {FlowQuantity::MetalHydroRecycled, FlowPanel::MetalHydro, "recycled", "textBoxmHydrorecycled", 40, 206, 60,
+    {FlowQuantity::MetalHydroRecycled, FlowPanel::MetalHydro, "textBoxmHydrorecycled", 40, 206, 60,
      "labelmHydrorecycled", 100, 209},
 }};
 
@@ -110,61 +110,68 @@ constexpr QColor collected(0, 128, 0);
 constexpr QColor recycled(30, 144, 255);
 constexpr QColor lost(255, 69, 0);
 
-// One arrow of the diagram, in design pixels inside the panel it is drawn on.
+// The legend's three pens on the drawing area.
+std::vector<Stroke> legendArrows()
+{
+    return {
+        {collected, {5, 390}, {50, 390}, StrokeEnd::Arrow},
+        {recycled, {5, 420}, {50, 420}, StrokeEnd::Arrow},
+        {lost, {5, 450}, {50, 450}, StrokeEnd::Arrow},
+    };
+}
+
+// One arrow of a step, in design pixels inside the step's panel.
 struct FlowArrow {
-    const char* panel;
+    FlowPanel panel;
     QColor colour;
     QPointF from;
     QPointF to;
 };
 
-// The legend's three pens on the drawing area, then each step's arrows: in
-// from the panel's left edge, out to the step's boxes.
-constexpr std::array<FlowArrow, 20> flowArrows = {{
-    {"panel1", collected, {5, 390}, {50, 390}},
-    {"panel1", recycled, {5, 420}, {50, 420}},
-    {"panel1", lost, {5, 450}, {50, 450}},
-    {"panelDismantle", collected, {0, 115}, {67, 115}},
-    {"panelDismantle", lost, {115, 100}, {115, 25}},
-    {"panelDismantle", recycled, {115, 135}, {115, 200}},
-    {"panelThermal", collected, {0, 115}, {124, 115}},
-    {"panelThermal", lost, {165, 90}, {165, 25}},
-    {"panelMechanical", collected, {0, 115}, {100, 115}},
-    {"panelMechanical", lost, {155, 90}, {155, 25}},
-    {"panelMechanical", recycled, {155, 145}, {155, 200}},
-    {"panelPyro", collected, {0, 115}, {110, 115}},
-    {"panelPyro", lost, {175, 100}, {175, 25}},
-    {"panelPyro", collected, {175, 120}, {175, 229}},
-    {"panelnmHydro", collected, {0, 115}, {110, 115}},
-    {"panelnmHydro", lost, {180, 90}, {180, 25}},
-    {"panelnmHydro", recycled, {180, 145}, {180, 200}},
-    {"panelmHydro", collected, {69, 0}, {69, 78}},
-    {"panelmHydro", recycled, {70, 130}, {70, 205}},
-    {"panelmHydro", lost, {140, 102}, {234, 102}},
+// Each step's arrows: in from the panel's left edge, out to the step's boxes.
+constexpr std::array<FlowArrow, 17> flowArrows = {{
+    {FlowPanel::Dismantle, collected, {0, 115}, {67, 115}},
+    {FlowPanel::Dismantle, lost, {115, 100}, {115, 25}},
+    {FlowPanel::Dismantle, recycled, {115, 135}, {115, 200}},
+    {FlowPanel::Thermal, collected, {0, 115}, {124, 115}},
+    {FlowPanel::Thermal, lost, {165, 90}, {165, 25}},
+    {FlowPanel::Mechanical, collected, {0, 115}, {100, 115}},
+    {FlowPanel::Mechanical, lost, {155, 90}, {155, 25}},
+    {FlowPanel::Mechanical, recycled, {155, 145}, {155, 200}},
+    {FlowPanel::Pyro, collected, {0, 115}, {110, 115}},
+    {FlowPanel::Pyro, lost, {175, 100}, {175, 25}},
+    {FlowPanel::Pyro, collected, {175, 120}, {175, 229}},
+    {FlowPanel::MineralHydro, collected, {0, 115}, {110, 115}},
+    {FlowPanel::MineralHydro, lost, {180, 90}, {180, 25}},
+    {FlowPanel::MineralHydro, recycled, {180, 145}, {180, 200}},
+    {FlowPanel::MetalHydro, collected, {69, 0}, {69, 78}},
+    {FlowPanel::MetalHydro, recycled, {70, 130}, {70, 205}},
+    {FlowPanel::MetalHydro, lost, {140, 102}, {234, 102}},
 }};
 
-// The arrows drawn on the panel named `panel`, in the order of the table.
-std::vector<Arrow> arrowsOn(std::string_view panel)
+// The arrows drawn on the panel of `step`, in the order of the table.
+std::vector<Stroke> arrowsOn(FlowPanel step)
 {
-    std::vector<Arrow> arrows;
+    std::vector<Stroke> arrows;
     for (const FlowArrow& arrow : flowArrows) {
-        if (arrow.panel == panel) {
-            arrows.push_back({arrow.colour, arrow.from, arrow.to});
+        if (arrow.panel == step) {
+            arrows.push_back({arrow.colour, arrow.from, arrow.to, StrokeEnd::Arrow});
         }
     }
     return arrows;
 }
 
-// A panel of the diagram at its design rectangle, painting its arrows.
-ArrowPanel* makeDiagramPanel(QWidget* parent, const char* name, const LayoutScale& scale, int x, int y, int width,
-                             int height)
+// A panel of the diagram at its design rectangle, painting `arrows`.
+StrokePanel* makeDiagramPanel(QWidget* parent, const char* name, std::vector<Stroke> arrows, const LayoutScale& scale,
+                              int x, int y, int width, int height)
 {
-    auto* panel = new ArrowPanel(parent, scale, penWidth, arrowsOn(name));
+    auto* panel = new StrokePanel(parent, scale, penWidth, std::move(arrows));
     placeControl(panel, name, scale, x, y, width, height);
     return panel;
 }
-// The step as a screen reader names it: its label's text on one line.
-QString stepName(const StepLayout& layout) { return capitalised(spokenText(QString::fromLatin1(layout.labelText))); }
+
+// The step as a screen reader names it.
+QString stepName(FlowPanel step) { return capitalised(toQString(flowStepNames[panelIndex(step)])); }
 
 // A heading or legend text: bold italic, sized to its text.
 QLabel* makeEmphasisLabel(QWidget* parent, const char* name, const QString& text, double pointSize,
@@ -207,7 +214,7 @@ materflow::materflow(QWidget* parent) : QDialog(parent), scale(LayoutScale::appl
     copyToolStripMenuItem->setEnabled(false);
     copyTableToolStripMenuItem->setEnabled(false);
 
-    panel1 = makeDiagramPanel(this, "panel1", scale, 143, 32, 1229, 516);
+    panel1 = makeDiagramPanel(this, "panel1", legendArrows(), scale, 143, 32, 1229, 516);
     label6 = makeEmphasisLabel(panel1, "label6", QStringLiteral("Legend :"), 9.75, scale, 3, 348);
     label3 =
         makeEmphasisLabel(panel1, "label3", QStringLiteral("Collected for further treatment"), 9.75, scale, 55, 384);
@@ -224,15 +231,15 @@ materflow::materflow(QWidget* parent) : QDialog(parent), scale(LayoutScale::appl
     outputs[quantityIndex(FlowQuantity::Input)].box = textBoxinput;
 
     for (const StepLayout& layout : stepLayouts) {
-        QWidget* panel = makeDiagramPanel(panel1, layout.name, scale, 0, 0, panelWidths[panelIndex(layout.panel)],
-                                          stepPanelHeight);
+        QWidget* panel = makeDiagramPanel(panel1, layout.name, arrowsOn(layout.panel), scale, 0, 0,
+                                          panelWidths[panelIndex(layout.panel)], stepPanelHeight);
         QLabel* label = makeFramedStepLabel(panel, layout.labelName, QString::fromLatin1(layout.labelText), false);
         setFixedBackground(label, QColor(192, 255, 192));
         // At least the design size, so the arrows end on its edges at any
         // font; larger when the text needs it.
         label->setGeometry(QRect(scale.point(layout.labelX, layout.labelY),
                                  scale.size(layout.labelWidth, layout.labelHeight).expandedTo(label->sizeHint())));
-        panel->setAccessibleName(stepName(layout));
+        panel->setAccessibleName(stepName(layout.panel));
         steps[panelIndex(layout.panel)] = panel;
     }
     panelDismantle = steps[panelIndex(FlowPanel::Dismantle)];
@@ -246,10 +253,10 @@ materflow::materflow(QWidget* parent) : QDialog(parent), scale(LayoutScale::appl
         QWidget* step = steps[panelIndex(layout.panel)];
         outputs[quantityIndex(layout.quantity)] = {
             makeOutputField(step, layout.boxName, scale, layout.boxX, layout.boxY, layout.boxWidth, flowBoxHeight),
-            makeLabel(step, layout.labelName, QStringLiteral("0%"), scale, layout.labelX, layout.labelY), step};
+            makeLabel(step, layout.labelName, QStringLiteral("0%"), scale, layout.labelX, layout.labelY)};
         const FlowOutput& output = outputs[quantityIndex(layout.quantity)];
-        const QString quantity = stepName(stepLayouts[panelIndex(layout.panel)]) + QStringLiteral(": ")
-                                 + QString::fromLatin1(layout.kind);
+        const FlowBoxName name = flowBoxName(layout.quantity);
+        const QString quantity = capitalised(toQString(name.step)) + QStringLiteral(": ") + toQString(name.quantity);
         output.box->setAccessibleName(quantity + QStringLiteral(", g"));
         nameFigure(output.percent, quantity + QStringLiteral(", %1 of the input"));
     }
@@ -336,14 +343,12 @@ void materflow::copyTableToolStripMenuItem_Click()
     }
 }
 
-bool materflow::isShownStep(const FlowOutput& output) const { return !output.step || !output.step->isHidden(); }
-
 void materflow::indexchange(const MaterialFlow& flow)
 {
     for (std::size_t quantity = 0; quantity < flowQuantityCount; ++quantity) {
         const FlowOutput& output = outputs[quantity];
         const std::optional<FlowBox>& box = flow.boxes[quantity];
-        if (box && isShownStep(output)) {
+        if (box) {
             output.box->setText(toQString(box->text));
         }
     }
@@ -354,7 +359,7 @@ void materflow::addlabel(const MaterialFlow& flow)
     for (FlowQuantity quantity : percentageOrder) {
         const FlowOutput& output = outputs[quantityIndex(quantity)];
         const std::optional<FlowBox>& box = flow[quantity];
-        if (box && isShownStep(output)) {
+        if (box) {
             output.percent->setText(toQString(box->percentText));
             output.percent->adjustSize();
         }
@@ -363,26 +368,22 @@ void materflow::addlabel(const MaterialFlow& flow)
 
 void materflow::describeFlow(int element, const MaterialFlow& flow)
 {
-    QStringList shownSteps;
-    for (const StepLayout& step : stepLayouts) {
-        QStringList masses;
-        for (const OutputLayout& layout : outputLayouts) {
-            const std::optional<FlowBox>& box = flow[layout.quantity];
-            if (layout.panel == step.panel && box && isShownStep(outputs[quantityIndex(layout.quantity)])) {
-                masses.append(QStringLiteral("%1 %2 g (%3)")
-                                  .arg(QString::fromLatin1(layout.kind), toQString(box->text),
-                                       toQString(box->percentText)));
-            }
+    const FigureTable rows = flowRows(flow);
+    // Every element has an input, whatever the route; its row comes first,
+    // then the shown steps' rows, step by step.
+    const TableRow& input = rows.front();
+    QString description = toQString(elementLabel(element)) + QStringLiteral(": ") + toQString(input[1].text)
+                          + u' ' + toQString(input[2].text) + QStringLiteral(" g");
+    std::string_view step;
+    for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
+        const QString mass = QStringLiteral("%1 %2 g (%3)")
+                                 .arg(toQString((*row)[1].text), toQString((*row)[2].text), toQString((*row)[3].text));
+        if ((*row)[0].text == step) {
+            description += QStringLiteral(", ") + mass;
+        } else {
+            step = (*row)[0].text;
+            description += QStringLiteral(". ") + capitalised(toQString(step)) + QStringLiteral(": ") + mass;
         }
-        if (!masses.isEmpty()) {
-            shownSteps.append(stepName(step) + QStringLiteral(": ") + masses.join(QStringLiteral(", ")));
-        }
-    }
-    // Every element has an input, whatever the route.
-    QString description = toQString(elementLabel(element)) + QStringLiteral(": input ")
-                          + toQString(flow[FlowQuantity::Input]->text) + QStringLiteral(" g");
-    for (const QString& step : shownSteps) {
-        description += QStringLiteral(". ") + step;
     }
     panel1->setAccessibleDescription(description + u'.');
 }

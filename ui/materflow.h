@@ -44,15 +44,11 @@ private:
     // Tells screen readers the flow of `element` that the diagram shows.
     void describeFlow(int element, const MaterialFlow& flow);
 
-    // The box and percentage label of one flow quantity, and the step it
-    // belongs to (none for the input).
+    // The box and percentage label of one flow quantity.
     struct FlowOutput {
         QLineEdit* box = nullptr;
         QLabel* percent = nullptr;
-        QWidget* step = nullptr;
     };
-
-    bool isShownStep(const FlowOutput& output) const;
 
     const LayoutScale scale;
 

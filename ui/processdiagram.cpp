@@ -1,9 +1,5 @@
 #include "ui/processdiagram.h"
 
-#include "ui/arrows.h"
-#include "ui/scaling.h"
-
-#include <QPainter>
 #include <QStringList>
 
 #include <array>
@@ -19,37 +15,37 @@ struct SegmentShape {
     Segment segment;
     QPoint from;
     QPoint to;
-    SegmentEnd end;
+    StrokeEnd end;
     Ink base;
 };
 
 // The upper track runs at y = 95, the lower track at y = 240.
 constexpr std::array<SegmentShape, 25> shapes = {{
-    {Segment::Ds1, {115, 240}, {160, 240}, SegmentEnd::Arrow, Ink::Black},
-    {Segment::Ds2, {160, 240}, {160, 95}, SegmentEnd::Plain, Ink::Gray},
-    {Segment::Ds3, {160, 95}, {190, 95}, SegmentEnd::Arrow, Ink::Gray},
-    {Segment::Ds4, {160, 240}, {370, 240}, SegmentEnd::Arrow, Ink::Gray},
-    {Segment::Ds5, {290, 95}, {330, 95}, SegmentEnd::Plain, Ink::Gray},
-    {Segment::Ds6, {330, 95}, {330, 240}, SegmentEnd::Plain, Ink::Gray},
-    {Segment::Ds7, {330, 240}, {370, 240}, SegmentEnd::Arrow, Ink::None},
-    {Segment::Th1, {370, 240}, {370, 95}, SegmentEnd::Plain, Ink::Gray},
-    {Segment::Th2, {370, 95}, {400, 95}, SegmentEnd::Arrow, Ink::Gray},
-    {Segment::Th3, {370, 240}, {550, 240}, SegmentEnd::Arrow, Ink::Gray},
-    {Segment::Th4, {485, 95}, {510, 95}, SegmentEnd::Plain, Ink::Gray},
-    {Segment::Th5, {510, 95}, {510, 240}, SegmentEnd::Plain, Ink::Gray},
-    {Segment::Th6, {510, 240}, {550, 240}, SegmentEnd::Arrow, Ink::None},
-    {Segment::Me1, {550, 240}, {550, 95}, SegmentEnd::Plain, Ink::Gray},
-    {Segment::Me2, {550, 95}, {580, 95}, SegmentEnd::Arrow, Ink::Gray},
-    {Segment::Me3, {550, 240}, {750, 240}, SegmentEnd::Arrow, Ink::Gray},
-    {Segment::Me4, {680, 95}, {710, 95}, SegmentEnd::Plain, Ink::Gray},
-    {Segment::Me5, {710, 95}, {710, 240}, SegmentEnd::Plain, Ink::Gray},
-    {Segment::Me6, {710, 240}, {750, 240}, SegmentEnd::Arrow, Ink::None},
-    {Segment::Py1, {750, 240}, {750, 95}, SegmentEnd::Plain, Ink::Gray},
-    {Segment::Py2, {750, 95}, {780, 95}, SegmentEnd::Arrow, Ink::Gray},
-    {Segment::Py3, {750, 240}, {1005, 240}, SegmentEnd::Arrow, Ink::Gray},
-    {Segment::Py4, {910, 95}, {1005, 95}, SegmentEnd::Arrow, Ink::Gray},
-    {Segment::Sl1, {950, 95}, {950, 240}, SegmentEnd::Plain, Ink::Gray},
-    {Segment::Sl2, {950, 240}, {1005, 240}, SegmentEnd::Arrow, Ink::None},
+    {Segment::Ds1, {115, 240}, {160, 240}, StrokeEnd::Arrow, Ink::Black},
+    {Segment::Ds2, {160, 240}, {160, 95}, StrokeEnd::Plain, Ink::Gray},
+    {Segment::Ds3, {160, 95}, {190, 95}, StrokeEnd::Arrow, Ink::Gray},
+    {Segment::Ds4, {160, 240}, {370, 240}, StrokeEnd::Arrow, Ink::Gray},
+    {Segment::Ds5, {290, 95}, {330, 95}, StrokeEnd::Plain, Ink::Gray},
+    {Segment::Ds6, {330, 95}, {330, 240}, StrokeEnd::Plain, Ink::Gray},
+    {Segment::Ds7, {330, 240}, {370, 240}, StrokeEnd::Arrow, Ink::None},
+    {Segment::Th1, {370, 240}, {370, 95}, StrokeEnd::Plain, Ink::Gray},
+    {Segment::Th2, {370, 95}, {400, 95}, StrokeEnd::Arrow, Ink::Gray},
+    {Segment::Th3, {370, 240}, {550, 240}, StrokeEnd::Arrow, Ink::Gray},
+    {Segment::Th4, {485, 95}, {510, 95}, StrokeEnd::Plain, Ink::Gray},
+    {Segment::Th5, {510, 95}, {510, 240}, StrokeEnd::Plain, Ink::Gray},
+    {Segment::Th6, {510, 240}, {550, 240}, StrokeEnd::Arrow, Ink::None},
+    {Segment::Me1, {550, 240}, {550, 95}, StrokeEnd::Plain, Ink::Gray},
+    {Segment::Me2, {550, 95}, {580, 95}, StrokeEnd::Arrow, Ink::Gray},
+    {Segment::Me3, {550, 240}, {750, 240}, StrokeEnd::Arrow, Ink::Gray},
+    {Segment::Me4, {680, 95}, {710, 95}, StrokeEnd::Plain, Ink::Gray},
+    {Segment::Me5, {710, 95}, {710, 240}, StrokeEnd::Plain, Ink::Gray},
+    {Segment::Me6, {710, 240}, {750, 240}, StrokeEnd::Arrow, Ink::None},
+    {Segment::Py1, {750, 240}, {750, 95}, StrokeEnd::Plain, Ink::Gray},
+    {Segment::Py2, {750, 95}, {780, 95}, StrokeEnd::Arrow, Ink::Gray},
+    {Segment::Py3, {750, 240}, {1005, 240}, StrokeEnd::Arrow, Ink::Gray},
+    {Segment::Py4, {910, 95}, {1005, 95}, StrokeEnd::Arrow, Ink::Gray},
+    {Segment::Sl1, {950, 95}, {950, 240}, StrokeEnd::Plain, Ink::Gray},
+    {Segment::Sl2, {950, 240}, {1005, 240}, StrokeEnd::Arrow, Ink::None},
 }};
 
 constexpr bool inSegmentOrder()
@@ -218,31 +214,26 @@ QString diagramDescription(const DiagramAnswers& answers)
     return description + u'.';
 }
 
-RouteDiagram::RouteDiagram(QWidget* parent, const LayoutScale& scale) : QWidget(parent), toPixels(scale.transform())
+namespace {
+
+std::vector<Stroke> strokesOf(const DiagramAnswers& answers)
+{
+    std::vector<Stroke> strokes;
+    for (const DiagramLine& line : diagramLines(answers)) {
+        strokes.push_back({line.colour, line.from, line.to, line.end});
+    }
+    return strokes;
+}
+
+}  // namespace
+
+RouteDiagram::RouteDiagram(QWidget* parent, const LayoutScale& scale)
+    : StrokePanel(parent, scale, diagramPenWidth, strokesOf({}))
 {
     setObjectName(QStringLiteral("diagram"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void RouteDiagram::showAnswers(const DiagramAnswers& answers)
-{
-    shown = answers;
-    update();
-}
-
-void RouteDiagram::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(toPixels);
-    for (const DiagramLine& line : diagramLines(shown)) {
-        painter.setPen(QPen(line.colour, diagramPenWidth));
-        if (line.end == SegmentEnd::Arrow) {
-            drawArrowLine(painter, line.from, line.to);
-        } else {
-            drawPlainLine(painter, line.from, line.to);
-        }
-    }
-}
+void RouteDiagram::showAnswers(const DiagramAnswers& answers) { setStrokes(strokesOf(answers)); }
 
 }  // namespace vantrelrec

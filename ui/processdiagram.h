@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/arrows.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QString>
-#include <QTransform>
-#include <QWidget>
 
 #include <optional>
 #include <vector>
@@ -36,14 +36,12 @@ enum class Segment {
     Sl1, Sl2,
 };
 
-enum class SegmentEnd { Plain, Arrow };
-
 // One stroke of the diagram in design coordinates, 10 pixels wide.
 struct DiagramLine {
     Segment segment;
     QPoint from;
     QPoint to;
-    SegmentEnd end;
+    StrokeEnd end;
     QColor colour;
 };
 
@@ -62,7 +60,7 @@ QString diagramDescription(const DiagramAnswers& answers);
 // The diagram's own surface beneath the process window's controls: it
 // paints the strokes of the answers it was last shown, so that it moves with
 // the controls when the window scrolls.
-class RouteDiagram : public QWidget {
+class RouteDiagram : public StrokePanel {
     Q_OBJECT
 
 public:
@@ -70,13 +68,6 @@ public:
 
     // Draws the path of `answers` from the next paint on.
     void showAnswers(const DiagramAnswers& answers);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    const QTransform toPixels;
-    DiagramAnswers shown;
 };
 
 }  // namespace vantrelrec

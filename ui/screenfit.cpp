@@ -1,14 +1,17 @@
 #include "ui/screenfit.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace vantrelrec {
 
@@ -77,7 +80,7 @@ QSize scrolledSize(QSize content, QSize room, int scrollBar)
 }
 
 // Moves every control of `window`, with its layout if it has one, onto a
-// page of the design size.
+// page of the design size. Controls the user saw stay shown.
 QWidget* moveContentToPage(QWidget* window)
 {
     auto* page = new QWidget;
@@ -86,47 +89,101 @@ QWidget* moveContentToPage(QWidget* window)
     if (QLayout* layout = window->layout()) {
         page->setLayout(layout);
     }
+    const bool shown = window->isVisible();
     for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isWindow()) {
             const QRect place = child->geometry();
+            const bool hidden = child->isHidden();
             child->setParent(page);
             child->setGeometry(place);
+            if (shown && !hidden) {
+                child->show();
+            }
         }
     }
     return page;
 }
 
-}  // namespace
-
-void fitToScreen(QWidget* window)
+// Puts the window's content in a scroll area that fills the window.
+void scrollContent(QWidget* window)
 {
-    QWidget* opener = shownOpener(window);
-    const QScreen* screen = opener ? opener->screen() : window->screen();
-    const QMargins frame = frameMargins(opener);
-    const QRect available = screen->availableGeometry().marginsRemoved(frame);
-    const QSize content = window->size();
-    if (content.width() <= available.width() && content.height() <= available.height()) {
-        return;
-    }
-
     QWidget* page = moveContentToPage(window);
     auto* area = new FocusFollowingArea(window);
     area->setWidget(page);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(area);
-
+    if (window->isVisible()) {
+        area->show();
+    }
     window->setMinimumSize(0, 0);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+// Fits `window`, whose frame is `frame`, into the available area of
+// `screen`, centred on `centre` or on that area.
+void fitInto(QWidget* window, const QScreen* screen, QMargins frame, std::optional<QPoint> centre)
+{
+    const QRect available = screen->availableGeometry().marginsRemoved(frame);
+    auto* area = window->findChild<QScrollArea*>(QStringLiteral("screenFitArea"), Qt::FindDirectChildrenOnly);
+    const QSize content = area ? area->widget()->minimumSize() : window->size();
+    if (content.width() <= available.width() && content.height() <= available.height()) {
+        return;
+    }
+    if (!area) {
+        scrollContent(window);
+    }
     const QSize size = scrolledSize(content, available.size(), window->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     window->resize(size);
 
-    // Centred over the opener, or on the screen, and never past its edges.
-    const QPoint centre = opener ? opener->geometry().center() : available.center();
-    const QPoint corner = centre - QPoint(size.width() / 2, size.height() / 2);
+    // Never past the area's edges.
+    const QPoint corner = centre.value_or(available.center()) - QPoint(size.width() / 2, size.height() / 2);
     const int x = std::clamp(corner.x(), available.left(), available.left() + available.width() - size.width());
     const int y = std::clamp(corner.y(), available.top(), available.top() + available.height() - size.height());
     window->move(x - frame.left(), y - frame.top());
+}
+
+// The window manager puts its frame on a window only as the window is
+// shown: fits the window again, once with the frame the platform knows as
+// it shows the window and once with the one it has when first drawn.
+class FirstShowFit : public QObject {
+public:
+    explicit FirstShowFit(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Show) {
+            window_->removeEventFilter(this);
+            if (QWindow* handle = window_->windowHandle()) {
+                handle->installEventFilter(this);
+                refit(handle);
+            }
+        } else if (auto* handle = qobject_cast<QWindow*>(watched);
+                   handle && event->type() == QEvent::Expose && handle->isExposed()) {
+            handle->removeEventFilter(this);
+            refit(handle);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void refit(const QWindow* handle) { fitInto(window_, window_->screen(), handle->frameMargins(), std::nullopt); }
+
+    QWidget* window_;
+};
+
+}  // namespace
+
+void fitToScreen(QWidget* window)
+{
+    if (QWidget* opener = shownOpener(window)) {
+        fitInto(window, opener->screen(), frameMargins(opener), opener->geometry().center());
+        return;
+    }
+    fitInto(window, window->screen(), {}, std::nullopt);
+    new FirstShowFit(window);
 }
 
 }  // namespace vantrelrec

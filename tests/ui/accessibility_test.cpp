@@ -193,11 +193,11 @@ void AccessibilityTest::names_data()
     row("materflow", "dataGridView1", QAccessible::Table, "Elements",
         "The selected element's flow shows in the diagram");
     row("materflow", "panel1", QAccessible::Client, "Material flow diagram",
-        "steel housing: input 29047.2 g. Dismantling: lost 0 g (0%), recycled 0 g (0%). Thermal treatment: "
-        "collected 29047.2 g (100%), lost 580.94 g (1.99%). Mechanical treatment: collected 28466.26 g (98%), lost "
-        "1707.97 g (5.87%), recycled 25904.29 g (89.17%). Pyrometallurgy: collected 853.99 g (2.94%), lost 17.07 g "
-        "(0.05%). Hydrometallurgy (mineral): collected 794.21 g (2.73%), lost 794.21 g (2.73%), recycled 0 g (0%). "
-        "Hydrometallurgy (metal): collected 42.69 g (0.14%), lost 42.69 g (0.14%), recycled 0 g (0%).");
+        "steel housing: input 29047.2 g. Dismantling: lost 0 g (0%), recycled 0 g (0%). Thermal treatment: collected "
+        "29047.2 g (100%), lost 580.94 g (1.99%). Mechanical treatment: collected 28466.26 g (98%), recycled 25904.29 "
+        "g (89.17%), lost 1707.97 g (5.87%). Pyrometallurgy: collected 853.99 g (2.94%), lost 17.07 g (0.05%). "
+        "Hydrometallurgy (mineral): collected 794.21 g (2.73%), recycled 0 g (0%), lost 794.21 g (2.73%). "
+        "Hydrometallurgy (metal): collected 42.69 g (0.14%), recycled 0 g (0%), lost 42.69 g (0.14%).");
     row("materflow", "textBoxinput", QAccessible::EditableText, "Input weight, g");
     row("materflow", "panelDismantle", QAccessible::Client, "Dismantling");
     row("materflow", "textBoxDismantlelost", QAccessible::EditableText, "Dismantling: lost, g");
@@ -315,11 +315,11 @@ void AccessibilityTest::flowDescriptionFollowsSelection()
     grid->selectRow(4);
     QCOMPARE(diagram->text(QAccessible::Description),
              QStringLiteral("Co: input 1449.81 g. Dismantling: lost 0 g (0%), recycled 0 g (0%). Thermal treatment: "
-                            "collected 1449.81 g (100%), lost 14.49 g (0.99%). Mechanical treatment: collected "
-                            "1435.32 g (99%), lost 172.23 g (11.87%), recycled 0 g (0%). Pyrometallurgy: collected "
-                            "1263.08 g (87.12%), lost 12.63 g (0.87%). Hydrometallurgy (mineral): collected 37.89 g "
-                            "(2.61%), lost 1.89 g (0.13%), recycled 35.99 g (2.48%). Hydrometallurgy (metal): "
-                            "collected 1212.55 g (83.63%), lost 12.12 g (0.83%), recycled 1200.42 g (82.79%)."));
+                            "collected 1449.81 g (100%), lost 14.49 g (0.99%). Mechanical treatment: collected 1435.32 "
+                            "g (99%), recycled 0 g (0%), lost 172.23 g (11.87%). Pyrometallurgy: collected 1263.08 g "
+                            "(87.12%), lost 12.63 g (0.87%). Hydrometallurgy (mineral): collected 37.89 g (2.61%), "
+                            "recycled 35.99 g (2.48%), lost 1.89 g (0.13%). Hydrometallurgy (metal): collected 1212.55 "
+                            "g (83.63%), recycled 1200.42 g (82.79%), lost 12.12 g (0.83%)."));
     QCOMPARE(pyroLost->text(QAccessible::Name), QStringLiteral("Pyrometallurgy: lost, 0.87% of the input"));
 }
 

@@ -566,30 +566,30 @@ void ProcessTest::diagramBase()
         const char* name;
         QPoint from;
         QPoint to;
-        SegmentEnd end;
+        StrokeEnd end;
         const char* colour;
     } base[] = {
-        {"Ds1", {115, 240}, {160, 240}, SegmentEnd::Arrow, "black"},
-        {"Ds2", {160, 240}, {160, 95}, SegmentEnd::Plain, "gray"},
-        {"Ds3", {160, 95}, {190, 95}, SegmentEnd::Arrow, "gray"},
-        {"Ds4", {160, 240}, {370, 240}, SegmentEnd::Arrow, "gray"},
-        {"Ds5", {290, 95}, {330, 95}, SegmentEnd::Plain, "gray"},
-        {"Ds6", {330, 95}, {330, 240}, SegmentEnd::Plain, "gray"},
-        {"Th1", {370, 240}, {370, 95}, SegmentEnd::Plain, "gray"},
-        {"Th2", {370, 95}, {400, 95}, SegmentEnd::Arrow, "gray"},
-        {"Th3", {370, 240}, {550, 240}, SegmentEnd::Arrow, "gray"},
-        {"Th4", {485, 95}, {510, 95}, SegmentEnd::Plain, "gray"},
-        {"Th5", {510, 95}, {510, 240}, SegmentEnd::Plain, "gray"},
-        {"Me1", {550, 240}, {550, 95}, SegmentEnd::Plain, "gray"},
-        {"Me2", {550, 95}, {580, 95}, SegmentEnd::Arrow, "gray"},
-        {"Me3", {550, 240}, {750, 240}, SegmentEnd::Arrow, "gray"},
-        {"Me4", {680, 95}, {710, 95}, SegmentEnd::Plain, "gray"},
-        {"Me5", {710, 95}, {710, 240}, SegmentEnd::Plain, "gray"},
-        {"Py1", {750, 240}, {750, 95}, SegmentEnd::Plain, "gray"},
-        {"Py2", {750, 95}, {780, 95}, SegmentEnd::Arrow, "gray"},
-        {"Py3", {750, 240}, {1005, 240}, SegmentEnd::Arrow, "gray"},
-        {"Py4", {910, 95}, {1005, 95}, SegmentEnd::Arrow, "gray"},
-        {"Sl1", {950, 95}, {950, 240}, SegmentEnd::Plain, "gray"},
+        {"Ds1", {115, 240}, {160, 240}, StrokeEnd::Arrow, "black"},
+        {"Ds2", {160, 240}, {160, 95}, StrokeEnd::Plain, "gray"},
+        {"Ds3", {160, 95}, {190, 95}, StrokeEnd::Arrow, "gray"},
+        {"Ds4", {160, 240}, {370, 240}, StrokeEnd::Arrow, "gray"},
+        {"Ds5", {290, 95}, {330, 95}, StrokeEnd::Plain, "gray"},
+        {"Ds6", {330, 95}, {330, 240}, StrokeEnd::Plain, "gray"},
+        {"Th1", {370, 240}, {370, 95}, StrokeEnd::Plain, "gray"},
+        {"Th2", {370, 95}, {400, 95}, StrokeEnd::Arrow, "gray"},
+        {"Th3", {370, 240}, {550, 240}, StrokeEnd::Arrow, "gray"},
+        {"Th4", {485, 95}, {510, 95}, StrokeEnd::Plain, "gray"},
+        {"Th5", {510, 95}, {510, 240}, StrokeEnd::Plain, "gray"},
+        {"Me1", {550, 240}, {550, 95}, StrokeEnd::Plain, "gray"},
+        {"Me2", {550, 95}, {580, 95}, StrokeEnd::Arrow, "gray"},
+        {"Me3", {550, 240}, {750, 240}, StrokeEnd::Arrow, "gray"},
+        {"Me4", {680, 95}, {710, 95}, StrokeEnd::Plain, "gray"},
+        {"Me5", {710, 95}, {710, 240}, StrokeEnd::Plain, "gray"},
+        {"Py1", {750, 240}, {750, 95}, StrokeEnd::Plain, "gray"},
+        {"Py2", {750, 95}, {780, 95}, StrokeEnd::Arrow, "gray"},
+        {"Py3", {750, 240}, {1005, 240}, StrokeEnd::Arrow, "gray"},
+        {"Py4", {910, 95}, {1005, 95}, StrokeEnd::Arrow, "gray"},
+        {"Sl1", {950, 95}, {950, 240}, StrokeEnd::Plain, "gray"},
     };
     const std::vector<DiagramLine> lines = diagramLines({});
     QCOMPARE(lines.size(), std::size(base));
@@ -678,7 +678,7 @@ void ProcessTest::diagramGeometryOfTheGreenOnlySegments()
         QVERIFY(line != lines.end());
         QCOMPARE(line->from, back.from);
         QCOMPARE(line->to, back.to);
-        QCOMPARE(line->end, SegmentEnd::Arrow);
+        QCOMPARE(line->end, StrokeEnd::Arrow);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "ui/mainui.h"
 #include "ui/readability.h"
 #include "ui/scaling.h"
+#include "ui/screenfit.h"
 #include "window_helpers.h"
 
 #include <QAbstractButton>
@@ -107,6 +108,8 @@ private slots:
 
     void opensInsideTheAvailableArea_data();
     void opensInsideTheAvailableArea();
+    void mainMenuOpensInsideWithItsFrame_data();
+    void mainMenuOpensInsideWithItsFrame();
     void everyControlComesIntoView_data();
     void everyControlComesIntoView();
     void diagramScrollsWithItsControls();
@@ -189,6 +192,39 @@ void ScreenFitTest::opensInsideTheAvailableArea()
         QCOMPARE(area->widget()->minimumSize(), scaled);
         QVERIFY(area->widget()->width() >= scaled.width() && area->widget()->height() >= scaled.height());
         QVERIFY(shown->width() < scaled.width() || shown->height() < scaled.height());
+    }
+}
+
+void ScreenFitTest::mainMenuOpensInsideWithItsFrame_data()
+{
+    QTest::addColumn<double>("fontScale");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("at 1.5x, fitting") << 1.5 << true;
+    QTest::newRow("at 2.5x, taller than the screen") << 2.5 << false;
+}
+
+// The menu opens before any window the frame could be measured on.
+void ScreenFitTest::mainMenuOpensInsideWithItsFrame()
+{
+    QFETCH(double, fontScale);
+    QFETCH(bool, fits);
+    useFontScale(fontScale);
+    mainui menu;
+    const QSize designed = menu.size();
+    fitToScreen(&menu);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+
+    const QRect available = menu.screen()->availableGeometry();
+    QVERIFY2(menu.frameGeometry().size() != menu.size(), "the platform draws no frame");
+    QVERIFY2(available.contains(menu.frameGeometry()), qPrintable(QDebug::toString(menu.frameGeometry())));
+    const auto* area = menu.findChild<QScrollArea*>(QStringLiteral("screenFitArea"));
+    QCOMPARE(area == nullptr, fits);
+    if (fits) {
+        QCOMPARE(menu.size(), designed);
+    } else {
+        // As tall as the area leaves room for beside the frame.
+        QCOMPARE(menu.frameGeometry().height(), available.height());
     }
 }
 
