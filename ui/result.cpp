@@ -21,8 +21,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
-#include <string_view>
 
 namespace vantrelrec {
 
@@ -41,62 +39,12 @@ QLabel* makeHeading(QWidget* parent, const char* name, const QString& text, cons
     return makeLabel(parent, name, text, headingFont(8.25, false, true), scale, x, y);
 }
 
-// The totals of one basis: its heading, the two totals with their captions,
-// and its rate, in design pixels. Screen readers name each figure by the
-// basis and by the total as the caption says it.
-struct BasisLayout {
-    RecoveryBasis Recovery::*basis;
-    std::string_view heading;
-    const char* spokenBasis;
-    const char* headingName;
-    int headingX;
-    int headingY;
-    const char* initialCaptionName;
-    int initialCaptionY;
-    const char* initialName;
-    const char* recycledCaptionName;
-    int recycledCaptionY;
-    const char* recycledName;
-    int boxX;
-    int initialY;
-    int recycledY;
-    const char* rateName;
-    int rateY;
-};
-
-constexpr std::array<BasisLayout, 2> basisLayouts = {{
-    {&Recovery::wholePack, wholePackHeading, "Whole pack", "label3", 12, 383, "label17", 406, "textBoxIniweight",
-     "label25", 433, "textBoxRecweight", 123, 402, 429, "labelRE", 460},
-    {&Recovery::regulation, regulationHeading, "Regulation 2012/493/EC", "label1", 8, 487, "label4", 514,
-     "textBoxIniweightEC", "label2", 541, "textBoxrecycledEC", 122, 510, 537, "labelREEC", 568},
-}};
-
-// Both bases' captions at the same x; the fields follow them.
-constexpr int initialCaptionX = 22;
-constexpr int recycledCaptionX = 1;
-constexpr int rateX = 18;
-constexpr int totalWidth = 80;
-constexpr int totalHeight = 20;
-
-// The controls of one basis and the names screen readers give them.
-result::BasisTotals makeBasisTotals(QWidget* parent, const BasisLayout& layout, const LayoutScale& scale)
+// The two totals of a basis and its rate, as screen readers name them.
+void nameBasis(const QString& basis, QLineEdit* initial, QLineEdit* recycled, QLabel* rate)
 {
-    makeHeading(parent, layout.headingName, toQString(layout.heading), scale, layout.headingX, layout.headingY);
-    makeLabel(parent, layout.initialCaptionName, toQString(initialTotalCaption), scale, initialCaptionX,
-              layout.initialCaptionY);
-    QLineEdit* initial =
-        makeOutputField(parent, layout.initialName, scale, layout.boxX, layout.initialY, totalWidth, totalHeight);
-    makeLabel(parent, layout.recycledCaptionName, toQString(recycledTotalCaption), scale, recycledCaptionX,
-              layout.recycledCaptionY);
-    QLineEdit* recycled =
-        makeOutputField(parent, layout.recycledName, scale, layout.boxX, layout.recycledY, totalWidth, totalHeight);
-    QLabel* rate = makeLabel(parent, layout.rateName, toQString(totalRateCaption), scale, rateX, layout.rateY);
-
-    const QString basis = QString::fromLatin1(layout.spokenBasis);
     initial->setAccessibleName(basis + QStringLiteral(": initial total weight, g"));
     recycled->setAccessibleName(basis + QStringLiteral(": recycled total weight, g"));
     nameFigure(rate, basis + QStringLiteral(": %1 of the initial total weight"));
-    return {initial, recycled, rate};
 }
 
 }  // namespace
@@ -116,14 +64,26 @@ result::result(QWidget* parent) : QWidget(parent, Qt::Window)
     copyTableToolStripMenuItem = makeCopyAction(dataGridView1, "copyTableToolStripMenuItem",
                                                 QStringLiteral("Copy table"), copyTableShortcut());
 
-    for (std::size_t basis = 0; basis < basisLayouts.size(); ++basis) {
-        totals[basis] = makeBasisTotals(this, basisLayouts[basis], scale);
-    }
+    label3 = makeHeading(this, "label3", toQString(wholePackHeading), scale, 12, 383);
+    label17 = makeLabel(this, "label17", toQString(initialTotalCaption), scale, 22, 406);
+    textBoxIniweight = makeOutputField(this, "textBoxIniweight", scale, 123, 402, 80, 20);
+    label25 = makeLabel(this, "label25", toQString(recycledTotalCaption), scale, 1, 433);
+    textBoxRecweight = makeOutputField(this, "textBoxRecweight", scale, 123, 429, 80, 20);
+    labelRE = makeLabel(this, "labelRE", toQString(totalRateCaption), scale, 18, 460);
+
+    label1 = makeHeading(this, "label1", toQString(regulationHeading), scale, 8, 487);
+    label4 = makeLabel(this, "label4", toQString(initialTotalCaption), scale, 22, 514);
+    textBoxIniweightEC = makeOutputField(this, "textBoxIniweightEC", scale, 122, 510, 80, 20);
+    label2 = makeLabel(this, "label2", toQString(recycledTotalCaption), scale, 1, 541);
+    textBoxrecycledEC = makeOutputField(this, "textBoxrecycledEC", scale, 122, 537, 80, 20);
+    labelREEC = makeLabel(this, "labelREEC", toQString(totalRateCaption), scale, 18, 568);
 
     btn_materflow =
         makeButton<QPushButton>(this, "btn_materflow", QStringLiteral("Material flow"), scale, 272, 473, 101, 41);
 
     dataGridView1->setAccessibleName(QStringLiteral("Recycling results by element"));
+    nameBasis(QStringLiteral("Whole pack"), textBoxIniweight, textBoxRecweight, labelRE);
+    nameBasis(QStringLiteral("Regulation 2012/493/EC"), textBoxIniweightEC, textBoxrecycledEC, labelREEC);
     btn_materflow->setAccessibleDescription(QStringLiteral("Shows how each element flows through the route"));
     addCloseKeys(this, EscapeCloses::Yes);
 
@@ -151,12 +111,12 @@ void result::checkelevalue()
                                       toQString(row.recycledMassText)});
     }
 
-    for (std::size_t basis = 0; basis < basisLayouts.size(); ++basis) {
-        const RecoveryBasis& shown = recovered.*basisLayouts[basis].basis;
-        totals[basis].initial->setText(toQString(shown.initialMassText));
-        totals[basis].recycled->setText(toQString(shown.recycledMassText));
-        setLabelText(totals[basis].rate, toQString(shown.rateText));
-    }
+    textBoxIniweight->setText(toQString(recovered.wholePack.initialMassText));
+    textBoxRecweight->setText(toQString(recovered.wholePack.recycledMassText));
+    setLabelText(labelRE, toQString(recovered.wholePack.rateText));
+    textBoxIniweightEC->setText(toQString(recovered.regulation.initialMassText));
+    textBoxrecycledEC->setText(toQString(recovered.regulation.recycledMassText));
+    setLabelText(labelREEC, toQString(recovered.regulation.rateText));
     shownRecovery = recovered;
 }
 

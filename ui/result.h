@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <array>
-
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -21,13 +19,6 @@ class result : public QWidget {
 
 public:
     explicit result(QWidget* parent = nullptr);
-
-    // The figures of one basis: its two totals and its rate.
-    struct BasisTotals {
-        QLineEdit* initial = nullptr;
-        QLineEdit* recycled = nullptr;
-        QLabel* rate = nullptr;
-    };
 
 private slots:
     void btn_materflow_Click();
@@ -45,8 +36,18 @@ private:
     QTableWidget* dataGridView1;
     QAction* copyToolStripMenuItem;
     QAction* copyTableToolStripMenuItem;
-    // The whole pack, then the regulation's basis.
-    std::array<BasisTotals, 2> totals;
+    QLabel* label3;
+    QLabel* label17;
+    QLineEdit* textBoxIniweight;
+    QLabel* label25;
+    QLineEdit* textBoxRecweight;
+    QLabel* labelRE;
+    QLabel* label1;
+    QLabel* label4;
+    QLineEdit* textBoxIniweightEC;
+    QLabel* label2;
+    QLineEdit* textBoxrecycledEC;
+    QLabel* labelREEC;
     QPushButton* btn_materflow;
 };
 
