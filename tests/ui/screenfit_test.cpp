@@ -5,7 +5,7 @@
 #include "ui/mainui.h"
 #include "ui/readability.h"
 #include "ui/scaling.h"
-#include "ui/screenfit.h"
+#include "ui/startup.h"
 #include "window_helpers.h"
 
 #include <QAbstractButton>
@@ -67,6 +67,17 @@ QWidget* open(mainui& menu, const QString& name)
     }
     const bool ready = window && QTest::qWaitForWindowExposed(window) && QTest::qWaitForWindowActive(window);
     return ready ? window : nullptr;
+}
+
+// The main menu shown as the tool shows it, then the window `name` opened
+// from it; the menu itself for "mainui".
+QWidget* shownFromMenu(mainui& menu, const QString& name)
+{
+    showMainMenu(menu);
+    if (!QTest::qWaitForWindowExposed(&menu)) {
+        return nullptr;
+    }
+    return name == QStringLiteral("mainui") ? &menu : open(menu, name);
 }
 
 QRect rectIn(const QWidget* widget, const QWidget* ancestor)
@@ -172,9 +183,7 @@ void ScreenFitTest::opensInsideTheAvailableArea()
     QFETCH(double, fontScale);
     useFontScale(fontScale);
     mainui menu;
-    menu.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    QWidget* shown = window == QStringLiteral("mainui") ? &menu : open(menu, window);
+    QWidget* shown = shownFromMenu(menu, window);
     QVERIFY(shown);
 
     const QRect available = shown->screen()->availableGeometry();
@@ -211,8 +220,7 @@ void ScreenFitTest::mainMenuOpensInsideWithItsFrame()
     useFontScale(fontScale);
     mainui menu;
     const QSize designed = menu.size();
-    fitToScreen(&menu);
-    menu.show();
+    showMainMenu(menu);
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
 
     const QRect available = menu.screen()->availableGeometry();
@@ -236,9 +244,7 @@ void ScreenFitTest::everyControlComesIntoView()
     QFETCH(double, fontScale);
     useFontScale(fontScale);
     mainui menu;
-    menu.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    QWidget* shown = window == QStringLiteral("mainui") ? &menu : open(menu, window);
+    QWidget* shown = shownFromMenu(menu, window);
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowActive(shown));
     if (window == QStringLiteral("process")) {
@@ -280,9 +286,7 @@ void ScreenFitTest::diagramScrollsWithItsControls()
 {
     useFontScale(1.5);
     mainui menu;
-    menu.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    QWidget* shown = open(menu, QStringLiteral("process"));
+    QWidget* shown = shownFromMenu(menu, QStringLiteral("process"));
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowActive(shown));
     const auto* area = shown->findChild<QScrollArea*>(QStringLiteral("screenFitArea"));
@@ -341,9 +345,7 @@ void ScreenFitTest::figuresStandOutFromTheirFields()
         QApplication::setPalette(darkPalette());
     }
     mainui menu;
-    menu.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    QWidget* shown = open(menu, window);
+    QWidget* shown = shownFromMenu(menu, window);
     QVERIFY(shown);
     if (darkWhileOpen) {
         QApplication::setPalette(darkPalette());
@@ -372,9 +374,7 @@ void ScreenFitTest::textsOnFixedColoursStayReadable()
         QApplication::setPalette(darkPalette());
     }
     mainui menu;
-    menu.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    QWidget* batteryWindow = open(menu, QStringLiteral("battery"));
+    QWidget* batteryWindow = shownFromMenu(menu, QStringLiteral("battery"));
     QVERIFY(batteryWindow);
     int checked = 0;
     int drawnLabels = 0;
