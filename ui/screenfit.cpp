@@ -31,10 +31,16 @@ public:
         // Screen readers name the bars like the guide's own.
         horizontalScrollBar()->setAccessibleName(QStringLiteral("Page position across"));
         verticalScrollBar()->setAccessibleName(QStringLiteral("Page position down"));
-        connect(qApp, &QApplication::focusChanged, this, &FocusFollowingArea::showFocused);
+        following = connect(qApp, &QApplication::focusChanged, this, &FocusFollowingArea::showFocused);
     }
 
+    // Its controls are deleted after this body, giving up the focus on the
+    // way, when the area is no longer whole: that must not reach it.
+    ~FocusFollowingArea() override { disconnect(following); }
+
 private:
+    QMetaObject::Connection following;
+
     void showFocused(QWidget*, QWidget* focused)
     {
         if (focused && widget() && widget()->isAncestorOf(focused)) {

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -124,6 +125,8 @@ private slots:
     void everyControlComesIntoView_data();
     void everyControlComesIntoView();
     void diagramScrollsWithItsControls();
+    void scrollingWindowGoesWithItsFocusInside_data();
+    void scrollingWindowGoesWithItsFocusInside();
     void figuresStandOutFromTheirFields_data();
     void figuresStandOutFromTheirFields();
     void textsOnFixedColoursStayReadable_data();
@@ -311,6 +314,39 @@ void ScreenFitTest::diagramScrollsWithItsControls()
         }
     }
     QVERIFY(seen > 0);
+}
+
+void ScreenFitTest::scrollingWindowGoesWithItsFocusInside_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<bool>("withItsOpener");
+    QTest::newRow("process, OK") << "process" << "buttonOk" << false;
+    QTest::newRow("material flow, its grid") << "materflow" << "dataGridView1" << false;
+    QTest::newRow("material flow with its results window") << "materflow" << "dataGridView1" << true;
+}
+
+
+// Deleting the window takes the focus from its control while the scroll area
+// is already being destroyed; following that focus then must not reach it.
+void ScreenFitTest::scrollingWindowGoesWithItsFocusInside()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, focused);
+    QFETCH(bool, withItsOpener);
+    mainui menu;
+    QWidget* shown = shownFromMenu(menu, window);
+    QVERIFY(shown);
+    QVERIFY(shown->findChild<QScrollArea*>(QStringLiteral("screenFitArea")));
+    auto* control = shown->findChild<QWidget*>(focused);
+    QVERIFY(control);
+    control->setFocus();
+    QVERIFY(control->hasFocus());
+    // A menu over the control keeps the focus where it is while the window goes.
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(1, 1), control->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(control, &menuKey);
+    delete (withItsOpener ? shown->parentWidget() : shown);
+    QVERIFY(menu.findChildren<QScrollArea*>(QStringLiteral("screenFitArea")).isEmpty());
 }
 
 void ScreenFitTest::figuresStandOutFromTheirFields_data()
