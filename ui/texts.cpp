@@ -4,7 +4,10 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace vantrelrec {
 
@@ -26,18 +29,31 @@ QString resourceText(const QString& path)
 
 QString withLineFeeds(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
+namespace {
+
+bool isInstalled(const QString& face)
+{
+    static const QStringList families = QFontDatabase::families();
+    return families.contains(face);
+}
+
+}  // namespace
+
 QFont sansSerifFont(double pointSize)
 {
-    // Where the designed face is missing, the desktop's own sans-serif: it
-    // matches the rest of the window and is already loaded. A missing face is
-    // not named at all: naming it sends every text in this font through the
-    // desktop's substitution rules once more (a fifth of the main menu's
-    // start-up).
+    // Where the designed face is missing, the face the desktop's sans-serif
+    // is drawn in, by its own name: it matches the rest of the window and is
+    // already loaded. Neither a missing face nor the desktop's alias is
+    // named: either sends every text in a new style through the desktop's
+    // substitution rules (a fifth of the main menu's start-up, a twelfth of
+    // the material flow window's opening).
     static const QString designedFace = QStringLiteral("Microsoft Sans Serif");
-    static const bool designedFaceInstalled = QFontDatabase::families().contains(designedFace);
+    static const bool designedFaceInstalled = isInstalled(designedFace);
     QFont font;
     if (designedFaceInstalled) {
         font.setFamilies({designedFace, QFont().family()});
+    } else {
+        font.setFamily(QFontInfo(QFont()).family());
     }
     font.setPointSizeF(pointSize);
     return font;
@@ -52,11 +68,24 @@ QFont headingFont(double pointSize, bool italic, bool underlined)
     return font;
 }
 
+QString narrowFace()
+{
+    // Only the first installed face is named: a missing one, or a list of
+    // them, has the desktop's substitution rules sort every face it knows
+    // for each new style (a sixth of the process window's opening).
+    static const QStringList faces = {QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
+                                      QStringLiteral("DejaVu Sans Condensed")};
+    static const QString face = [] {
+        const auto installed = std::ranges::find_if(faces, isInstalled);
+        return installed == faces.end() ? faces.first() : *installed;
+    }();
+    return face;
+}
+
 QFont narrowFont(double pointSize)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
-                      QStringLiteral("DejaVu Sans Condensed")});
+    font.setFamily(narrowFace());
     font.setPointSizeF(pointSize);
     return font;
 }

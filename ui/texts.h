@@ -28,6 +28,10 @@ QString withLineFeeds(QString text);
 QFont sansSerifFont(double pointSize);  // "Microsoft Sans Serif", else the desktop's sans-serif
 QFont narrowFont(double pointSize);     // "Arial Narrow", else a condensed sans-serif that Debian ships
 
+// The narrow face the windows ask for: the first of those that is installed,
+// "Arial Narrow" where none is.
+QString narrowFace();
+
 // A heading in the designed sans-serif: bold, italic or underlined as asked.
 QFont headingFont(double pointSize, bool italic, bool underlined);
 

@@ -246,7 +246,11 @@ void MaterialFlowTest::fonts()
     if (family == QLatin1String("Microsoft Sans Serif")) {
         QCOMPARE(QFontInfo(font).family(), shownSansSerifFace());
     } else {
-        QCOMPARE(font.families().first(), family);
+        // The designed narrow face where it is installed, else the first
+        // stand-in that is.
+        QCOMPARE(family, QStringLiteral("Arial Narrow"));
+        QCOMPARE(font.families(), QStringList{narrowFace()});
+        QCOMPARE(QFontInfo(font).family(), narrowFace());
     }
     QCOMPARE(font.pointSizeF(), pointSize);
     QVERIFY(font.bold());
