@@ -121,7 +121,7 @@ QString blockFieldName(const QString& block, const char* captionText)
 // whatever the width of the font's blanks.
 void placeCaption(QLabel* label, const LayoutScale& scale, int designRight, int designY)
 {
-    label->adjustSize();
+    fitToText(label);
     label->move(scale.x(designRight) - label->width(), scale.y(designY));
 }
 
@@ -132,7 +132,7 @@ QLabel* makePaddedLabel(QWidget* parent, const char* name, const QString& text, 
     auto* label = new QLabel(text, parent);
     label->setObjectName(utf8(name));
     label->setContentsMargins(scale.x(2), 0, scale.x(2), 0);
-    label->adjustSize();
+    fitToText(label);
     return label;
 }
 

@@ -6,8 +6,40 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QTextDocument>
 
 namespace vantrelrec {
+
+namespace {
+
+// The width and height a label measures an unwrapped text in.
+constexpr int unboundedTextWidth = 2000;
+
+}  // namespace
+
+void fitToText(QLabel* label)
+{
+    const bool plainLine = label->textFormat() == Qt::PlainText
+                           || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+    if (!plainLine || label->wordWrap() || label->frameWidth() != 0 || label->margin() != 0 || label->indent() > 0
+        || label->buddy()) {
+        label->adjustSize();
+        return;
+    }
+    // The label's own size hint lays its text out three times over (for its
+    // preferred, its lowest and its narrowest size), each time shaping every
+    // run anew; plain text takes one layout. Alignment is measured from the
+    // top left and tabs expanded, as the hint measures them.
+    label->ensurePolished();
+    const QMargins margins = label->contentsMargins();
+    const Qt::LayoutDirection direction = label->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int flags =
+        (int(QStyle::visualAlignment(direction, label->alignment())) & ~int(Qt::AlignCenter)) | Qt::TextExpandTabs;
+    const int width = unboundedTextWidth - margins.left() - margins.right();
+    const QRect text = label->fontMetrics().boundingRect(0, 0, width, unboundedTextWidth, flags, label->text());
+    label->resize(text.size().grownBy(margins).expandedTo(label->minimumSize()));
+}
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, int designX,
                   int designY)
@@ -15,7 +47,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     scale.move(label, designX, designY);
-    label->adjustSize();
+    fitToText(label);
     return label;
 }
 
@@ -26,14 +58,14 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
     scale.move(label, designX, designY);
-    label->adjustSize();
+    fitToText(label);
     return label;
 }
 
 void setLabelText(QLabel* label, const QString& text)
 {
     label->setText(text);
-    label->adjustSize();
+    fitToText(label);
 }
 
 void placeControl(QWidget* control, const char* name, const LayoutScale& scale, int designX, int designY,

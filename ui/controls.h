@@ -19,6 +19,9 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, const LayoutScale& scale,
                   int designX, int designY);
 
+// Sizes `label` to its text, as its size hint asks.
+void fitToText(QLabel* label);
+
 // Shows `text` in `label` and sizes the label to it.
 void setLabelText(QLabel* label, const QString& text);
 

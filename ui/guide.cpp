@@ -1,6 +1,7 @@
 #include "ui/guide.h"
 
 #include "ui/accessibility.h"
+#include "ui/controls.h"
 #include "ui/keyboard.h"
 #include "ui/pictures.h"
 #include "ui/scaling.h"
@@ -153,7 +154,7 @@ guide::guide(QWidget* parent) : QDialog(parent), scale(LayoutScale::application(
     label1 = new QLabel(QStringLiteral("Guide for Vantrel recycling software"), panel1);
     label1->setObjectName(QStringLiteral("label1"));
     label1->setFont(headingFont(9.75, false, true));
-    label1->adjustSize();
+    fitToText(label1);
     putOnPage(label1, 210, 18);
 
     textBox1 = makeText(panel1, "textBox1", guideText(1), scale, {571, 67});

@@ -360,8 +360,7 @@ void materflow::addlabel(const MaterialFlow& flow)
         const FlowOutput& output = outputs[quantityIndex(quantity)];
         const std::optional<FlowBox>& box = flow[quantity];
         if (box) {
-            output.percent->setText(toQString(box->percentText));
-            output.percent->adjustSize();
+            setLabelText(output.percent, toQString(box->percentText));
         }
     }
 }

@@ -1,0 +1,150 @@
+#include "model/state.h"
+#include "ui/about.h"
+#include "ui/battery.h"
+#include "ui/guide.h"
+#include "ui/mainui.h"
+#include "ui/materflow.h"
+#include "ui/process.h"
+#include "ui/result.h"
+#include "window_helpers.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace vantrelrec;
+
+namespace {
+
+using WindowMaker = std::function<std::unique_ptr<QWidget>()>;
+
+template <typename Window>
+WindowMaker maker()
+{
+    return [] { return std::make_unique<Window>(); };
+}
+
+// The labels that say something about their size: those with a text of their
+// own, leaving out the framed boxes that keep their design size whatever
+// their text.
+QStringList misfittingLabels(const QWidget& window)
+{
+    QStringList misfits;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->frameWidth() != 0) {
+            continue;
+        }
+        if (label->size() != label->sizeHint()) {
+            misfits.append(QStringLiteral("%1: %2x%3 for a hint of %4x%5")
+                               .arg(label->objectName())
+                               .arg(label->width())
+                               .arg(label->height())
+                               .arg(label->sizeHint().width())
+                               .arg(label->sizeHint().height()));
+        }
+    }
+    return misfits;
+}
+
+}  // namespace
+
+// Every label that a window sizes to its text is as large as the toolkit's
+// own size hint asks, at any font size, as built and after its text changes.
+class LabelsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase_data();
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void sizedAsTheHintAsks_data();
+    void sizedAsTheHintAsks();
+    void followNewPercentages_data();
+    void followNewPercentages();
+    void followTheShownElement();
+
+private:
+    QFont desktopFont;
+};
+
+void LabelsTest::initTestCase_data()
+{
+    QTest::addColumn<double>("fontScale");
+    QTest::newRow("desktop font") << 1.0;
+    QTest::newRow("1.5 x font") << 1.5;
+}
+
+void LabelsTest::initTestCase() { desktopFont = QApplication::font(); }
+
+void LabelsTest::init()
+{
+    QFETCH_GLOBAL(double, fontScale);
+    QApplication::setFont(QFont(desktopFont.family(), qRound(desktopFont.pointSizeF() * fontScale * 2) / 2.0));
+    calculationState() = confirmRoute(lgZoe(), recyclingProcess4(true));
+}
+
+void LabelsTest::cleanup()
+{
+    closeOpenWindows();
+    QApplication::setFont(desktopFont);
+}
+
+void LabelsTest::sizedAsTheHintAsks_data()
+{
+    QTest::addColumn<WindowMaker>("makeWindow");
+    QTest::newRow("main menu") << maker<mainui>();
+    QTest::newRow("battery") << maker<battery>();
+    QTest::newRow("process") << maker<process>();
+    QTest::newRow("guide") << maker<guide>();
+    QTest::newRow("about") << maker<About>();
+    QTest::newRow("result") << maker<result>();
+    QTest::newRow("material flow") << maker<materflow>();
+}
+
+void LabelsTest::sizedAsTheHintAsks()
+{
+    QFETCH(WindowMaker, makeWindow);
+    const std::unique_ptr<QWidget> window = makeWindow();
+    const QStringList misfits = misfittingLabels(*window);
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("; "))));
+}
+
+void LabelsTest::followNewPercentages_data()
+{
+    QTest::addColumn<QString>("choice");
+    for (const char* choice : {"radioButton2", "radioButton3", "radioButton4", "radioButton5", "radioButton7"}) {
+        QTest::newRow(choice) << QString::fromLatin1(choice);
+    }
+}
+
+void LabelsTest::followNewPercentages()
+{
+    QFETCH(QString, choice);
+    battery window;
+    showActive(window);
+    click(window, choice);
+    const QStringList misfits = misfittingLabels(window);
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("; "))));
+}
+
+void LabelsTest::followTheShownElement()
+{
+    materflow window;
+    showActive(window);
+    QTableWidget* grid = gridOf(window);
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, row));
+        const QStringList misfits = misfittingLabels(window);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("; "))));
+    }
+}
+
+QTEST_MAIN(LabelsTest)
+
+#include "labels_test.moc"
