@@ -102,7 +102,10 @@ QPlainTextEdit* makeText(QWidget* parent, const char* name, const QString& text,
     QPalette palette = box->palette();
     palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
     box->setPalette(palette);
-    box->setPlainText(withLineFeeds(text));
+    // Straight into the document: the box's own setPlainText lays the text
+    // out once more to bring a cursor into view that a read-only box never
+    // shows.
+    box->document()->setPlainText(withLineFeeds(text));
     box->resize(scale.size(design.width(), design.height()));
     box->resize(box->width(), std::max(box->height(), wrappedHeight(box)));
     return box;
