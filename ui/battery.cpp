@@ -117,11 +117,10 @@ QString blockFieldName(const QString& block, const char* captionText)
     return block + QStringLiteral(": ") + utf8(captionText).remove(u'=').trimmed() + QStringLiteral(", g");
 }
 
-// Sizes `label` to its text and sets it so that it ends at `designRight`,
+// Sets `label`, sized to its text, so that it ends at `designRight`,
 // whatever the width of the font's blanks.
 void placeCaption(QLabel* label, const LayoutScale& scale, int designRight, int designY)
 {
-    fitToText(label);
     label->move(scale.x(designRight) - label->width(), scale.y(designY));
 }
 
