@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QThreadPool>
 
 #include <clocale>
 
@@ -24,6 +25,12 @@ void applyNumberCulture()
 void prepareApplication()
 {
     applyNumberCulture();
+    // Qt's raster engine splits a large fill or picture over the shared pool,
+    // one thread per core, which it must start first: at the battery
+    // window's first paint that took a fifth of its opening on a 15-core
+    // machine. The tool's windows are small; one helper paints them sooner.
+    // The tool itself runs nothing on the pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // Lets the desktop match the running window to its menu entry.
     QApplication::setDesktopFileName(QStringLiteral("example.vantrel_recycling.vantrelrec"));
 }

@@ -1,0 +1,74 @@
+#include "model/state.h"
+#include "ui/battery.h"
+#include "ui/guide.h"
+#include "ui/materflow.h"
+#include "ui/process.h"
+#include "ui/startup.h"
+#include "window_helpers.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace vantrelrec;
+
+namespace {
+
+using WindowMaker = std::function<std::unique_ptr<QWidget>()>;
+
+template <typename Window>
+WindowMaker maker()
+{
+    return [] { return std::make_unique<Window>(); };
+}
+
+qsizetype runningThreads()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+}  // namespace
+
+// The application as the tool prepares it before its first window.
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void windowsPaintWithOneHelperThread_data();
+    void windowsPaintWithOneHelperThread();
+};
+
+void StartupTest::initTestCase()
+{
+    prepareApplication();
+    calculationState() = confirmRoute(lgZoe(), recyclingProcess4(true));
+}
+
+void StartupTest::windowsPaintWithOneHelperThread_data()
+{
+    QTest::addColumn<WindowMaker>("makeWindow");
+    QTest::newRow("battery") << maker<battery>();
+    QTest::newRow("process") << maker<process>();
+    QTest::newRow("guide") << maker<guide>();
+    QTest::newRow("material flow") << maker<materflow>();
+}
+
+// Starting a thread per core for a window's first paint costs more than the
+// paint. Qt hands a large fill to its shared pool even when the pool may run
+// one thread only, so one helper is all that a first paint may start.
+void StartupTest::windowsPaintWithOneHelperThread()
+{
+    QFETCH(WindowMaker, makeWindow);
+    const qsizetype before = runningThreads();
+    const std::unique_ptr<QWidget> window = makeWindow();
+    window->grab();
+    QCOMPARE_LE(runningThreads(), before + 1);
+}
+
+QTEST_MAIN(StartupTest)
+
+#include "startup_test.moc"
