@@ -68,6 +68,19 @@ def opening_microseconds(program, window, runs):
     return statistics.median(times)
 
 
+def interleaved_opening(program, bare, window, rounds):
+    """Median wall time of one window's opening in ms, and the median of its
+    ratios to the bare start-up timed in the same round: the machine's slow
+    spells then weigh on both sides of each ratio alike."""
+    walls, ratios = [], []
+    for _ in range(rounds):
+        bare_ms = statistics.median(timed_rounds([bare], 1)[bare]) * 1000.0
+        wall_ms = opening_microseconds(program, window, RUNS_PER_ROUND) / 1000.0
+        walls.append(wall_ms)
+        ratios.append(wall_ms / bare_ms)
+    return statistics.median(walls), statistics.median(ratios)
+
+
 def opening_instructions(program, window):
     """Instructions of the opening alone, under callgrind."""
     with tempfile.TemporaryDirectory() as folder:
@@ -115,9 +128,9 @@ def main():
 
     opener = os.path.join(folder, "bench_window_open")
     for window in WINDOWS:
-        wall = opening_microseconds(opener, window, runs) / 1000.0
-        line = (f"{wall / median[bare]:.3f}  {window} window, click to first paint: median {wall:.1f} ms "
-                f"against {median[bare]:.1f} ms bare start-up")
+        wall, ratio = interleaved_opening(opener, bare, window, rounds)
+        line = (f"{ratio:.3f}  {window} window, click to first paint: median {wall:.1f} ms, "
+                f"each round against the bare start-up timed beside it")
         if shutil.which("valgrind"):
             count = opening_instructions(opener, window)
             line += f"; {count / bare_count:.3f} in instructions: {count / 1e6:.1f} M (callgrind)"
