@@ -13,20 +13,11 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 
 using namespace vantrelrec;
 
 namespace {
-
-using WindowMaker = std::function<std::unique_ptr<QWidget>()>;
-
-template <typename Window>
-WindowMaker maker()
-{
-    return [] { return std::make_unique<Window>(); };
-}
 
 // The labels that say something about their size: those with a text of their
 // own, leaving out the framed boxes that keep their design size whatever
@@ -98,13 +89,13 @@ void LabelsTest::cleanup()
 void LabelsTest::sizedAsTheHintAsks_data()
 {
     QTest::addColumn<WindowMaker>("makeWindow");
-    QTest::newRow("main menu") << maker<mainui>();
-    QTest::newRow("battery") << maker<battery>();
-    QTest::newRow("process") << maker<process>();
-    QTest::newRow("guide") << maker<guide>();
-    QTest::newRow("about") << maker<About>();
-    QTest::newRow("result") << maker<result>();
-    QTest::newRow("material flow") << maker<materflow>();
+    QTest::newRow("main menu") << windowMaker<mainui>();
+    QTest::newRow("battery") << windowMaker<battery>();
+    QTest::newRow("process") << windowMaker<process>();
+    QTest::newRow("guide") << windowMaker<guide>();
+    QTest::newRow("about") << windowMaker<About>();
+    QTest::newRow("result") << windowMaker<result>();
+    QTest::newRow("material flow") << windowMaker<materflow>();
 }
 
 void LabelsTest::sizedAsTheHintAsks()

@@ -9,20 +9,11 @@
 #include <QDir>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 
 using namespace vantrelrec;
 
 namespace {
-
-using WindowMaker = std::function<std::unique_ptr<QWidget>()>;
-
-template <typename Window>
-WindowMaker maker()
-{
-    return [] { return std::make_unique<Window>(); };
-}
 
 qsizetype runningThreads()
 {
@@ -51,10 +42,10 @@ void StartupTest::initTestCase()
 void StartupTest::windowsPaintWithOneHelperThread_data()
 {
     QTest::addColumn<WindowMaker>("makeWindow");
-    QTest::newRow("battery") << maker<battery>();
-    QTest::newRow("process") << maker<process>();
-    QTest::newRow("guide") << maker<guide>();
-    QTest::newRow("material flow") << maker<materflow>();
+    QTest::newRow("battery") << windowMaker<battery>();
+    QTest::newRow("process") << windowMaker<process>();
+    QTest::newRow("guide") << windowMaker<guide>();
+    QTest::newRow("material flow") << windowMaker<materflow>();
 }
 
 // Starting a thread per core for a window's first paint costs more than the

@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QAbstractButton;
@@ -57,6 +59,16 @@ void showActive(QWidget& window);
 // Closes every visible top-level window but `keep` and deletes what the
 // closing released.
 void closeOpenWindows(const QWidget* keep = nullptr);
+
+// Builds a fresh window of one kind: a column of the tests that go through
+// every window.
+using WindowMaker = std::function<std::unique_ptr<QWidget>()>;
+
+template <typename Window>
+WindowMaker windowMaker()
+{
+    return [] { return std::make_unique<Window>(); };
+}
 
 // The visible top-level windows of one kind, and the first of them.
 template <typename Window>
