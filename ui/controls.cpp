@@ -20,9 +20,9 @@ constexpr int unboundedTextWidth = 2000;
 
 void fitToText(QLabel* label)
 {
-    const bool plainLine = label->textFormat() == Qt::PlainText
+    const bool plainText = label->textFormat() == Qt::PlainText
                            || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
-    if (!plainLine || label->wordWrap() || label->frameWidth() != 0 || label->margin() != 0 || label->indent() > 0
+    if (!plainText || label->wordWrap() || label->frameWidth() != 0 || label->margin() != 0 || label->indent() > 0
         || label->buddy()) {
         label->adjustSize();
         return;

@@ -43,8 +43,8 @@ QFont sansSerifFont(double pointSize)
 {
     // Where the designed face is missing, the face the desktop's sans-serif
     // is drawn in, by its own name: it matches the rest of the window and is
-    // already loaded. Neither a missing face nor the desktop's alias is
-    // named: either sends every text in a new style through the desktop's
+    // already loaded. Then neither the missing face nor the desktop's alias
+    // is named: either sends every text in a new style through the desktop's
     // substitution rules (a fifth of the main menu's start-up, a twelfth of
     // the material flow window's opening).
     static const QString designedFace = QStringLiteral("Microsoft Sans Serif");
