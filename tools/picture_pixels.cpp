@@ -1,13 +1,11 @@
 // Decodes a PNG picture at build time into the pixel file the tool reads
-// without a decoder: a header of four little-endian 32-bit words (width,
-// height, QImage format, bytes per line), then the lines as decoded.
+// without a decoder.
 
-#include <QFile>
+#include "pixel_file.h"
+
 #include <QImage>
 #include <QImageReader>
-#include <QtEndian>
 
-#include <array>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -25,17 +23,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "picture_pixels: %s is no true-colour PNG picture\n", argv[1]);
         return 1;
     }
-    const std::array<quint32, 4> header = {
-        qToLittleEndian(quint32(picture.width())), qToLittleEndian(quint32(picture.height())),
-        qToLittleEndian(quint32(picture.format())), qToLittleEndian(quint32(picture.bytesPerLine()))};
-    QFile out(QString::fromLocal8Bit(argv[2]));
-    const bool written = out.open(QIODevice::WriteOnly)
-                         && out.write(reinterpret_cast<const char*>(header.data()), sizeof header) == sizeof header
-                         && out.write(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes())
-                                == picture.sizeInBytes();
-    if (!written) {
-        std::fprintf(stderr, "picture_pixels: cannot write %s\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    return writePixelFile(picture, QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

@@ -6,7 +6,7 @@
 #include "ui/controls.h"
 #include "ui/guide.h"
 #include "ui/keyboard.h"
-#include "ui/marks.h"
+#include "ui/pictures.h"
 #include "ui/process.h"
 #include "ui/result.h"
 #include "ui/scaling.h"

@@ -3,7 +3,6 @@
 #include "ui/contrast.h"
 
 #include <QDataStream>
-#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
@@ -73,9 +72,18 @@ ProductLogo readProductLogo(QIODevice& device)
     return logo;
 }
 
-QColor logoDarkPart(const QColor& background)
+const LogoShade& logoShade(const QColor& background)
 {
-    return contrastRatio(markBlack, background) >= readableContrast ? markBlack : QColor(Qt::white);
+    return contrastRatio(logoShades[0].darkPart, background) >= readableContrast ? logoShades[0] : logoShades[1];
+}
+
+void paintProductLogo(QPainter& painter, const ProductLogo& logo, const QColor& darkPart)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(logo.dark, darkPart);
+    painter.fillPath(logo.blue, markBlue);
+    painter.restore();
 }
 
 QPainterPath applicationIconShape()
@@ -104,22 +112,5 @@ void paintApplicationIcon(QPainter& painter, const QRectF& square)
 }
 
 QIcon applicationIcon() { return QIcon(new MarkIconEngine); }
-
-LogoBox::LogoBox(QWidget* parent, const char* name) : QLabel(parent)
-{
-    setObjectName(QString::fromLatin1(name));
-    resize(productLogoSize);
-    QFile file(QStringLiteral(":/logo.paths"));
-    file.open(QIODevice::ReadOnly);
-    logo_ = readProductLogo(file);
-}
-
-void LogoBox::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(logo_.dark, logoDarkPart(palette().color(backgroundRole())));
-    painter.fillPath(logo_.blue, markBlue);
-}
 
 }  // namespace vantrelrec

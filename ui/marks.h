@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QIcon>
-#include <QLabel>
 #include <QPainterPath>
 #include <QSize>
 
@@ -31,9 +30,21 @@ inline constexpr QSize productLogoSize(332, 60);
 void writeProductLogo(QIODevice& device, const ProductLogo& logo);
 ProductLogo readProductLogo(QIODevice& device);
 
-// The colour of the logo's dark part on `background`: the mark's black,
-// or white where the black would vanish on a dark window.
-QColor logoDarkPart(const QColor& background);
+// A colour the logo's dark part is shown in, and the name of the pixel file
+// the build fills for it.
+struct LogoShade {
+    const char* name;
+    QColor darkPart;
+};
+
+inline const std::array<LogoShade, 2> logoShades = {{{"black", markBlack}, {"white", QColor(Qt::white)}}};
+
+// The logo's shade on `background`: the mark's black, or white where the
+// black would vanish on a dark window.
+const LogoShade& logoShade(const QColor& background);
+
+// Fills the logo's outlines, antialiased, in the logo's own pixels.
+void paintProductLogo(QPainter& painter, const ProductLogo& logo, const QColor& darkPart);
 
 // The application icon's outline, a heavy "V", on a 256-unit square.
 QPainterPath applicationIconShape();
@@ -48,20 +59,5 @@ inline constexpr std::array<int, 7> iconThemeSides = {16, 24, 32, 48, 64, 128, 2
 // The application icon at every size it is asked for, drawn from its
 // outline when first needed.
 QIcon applicationIcon();
-
-// The main menu's logo box: paints the product logo read from the program's
-// resources, its size that of the logo.
-class LogoBox : public QLabel {
-    Q_OBJECT
-
-public:
-    LogoBox(QWidget* parent, const char* name);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    ProductLogo logo_;
-};
 
 }  // namespace vantrelrec

@@ -1,5 +1,7 @@
 #include "ui/pictures.h"
 
+#include <QFile>
+#include <QPainter>
 #include <QPixmap>
 #include <QResource>
 #include <QtEndian>
@@ -66,6 +68,28 @@ void PictureBox::paintEvent(QPaintEvent* event)
 {
     picture();
     QLabel::paintEvent(event);
+}
+
+LogoBox::LogoBox(QWidget* parent, const char* name) : QLabel(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    resize(productLogoSize);
+}
+
+void LogoBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const LogoShade& shade = logoShade(palette().color(backgroundRole()));
+    if (devicePixelRatioF() == 1.0) {
+        painter.drawImage(0, 0, resourcePixels(QStringLiteral(":/logo-%1.pixels").arg(QLatin1String(shade.name))));
+        return;
+    }
+    if (outlines_.dark.isEmpty()) {
+        QFile file(QStringLiteral(":/logo.paths"));
+        file.open(QIODevice::ReadOnly);
+        outlines_ = readProductLogo(file);
+    }
+    paintProductLogo(painter, outlines_, shade.darkPart);
 }
 
 }  // namespace vantrelrec

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/marks.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QSize>
@@ -29,6 +31,23 @@ protected:
 
 private:
     QString resource_;
+};
+
+// The main menu's logo box, its size that of the logo. At one device pixel
+// to a pixel it shows the logo's pixels as the build filled them from its
+// outlines: the same pixels, without filling the outlines at start-up.
+// Otherwise it fills the outlines, so the logo stays sharp.
+class LogoBox : public QLabel {
+    Q_OBJECT
+
+public:
+    LogoBox(QWidget* parent, const char* name);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ProductLogo outlines_;  // read on the first paint that fills them
 };
 
 }  // namespace vantrelrec

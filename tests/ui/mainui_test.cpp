@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -36,6 +37,8 @@ private slots:
     void welcomeTextWithoutDesignedFace();
     void logoVisible_data();
     void logoVisible();
+    void logoAsItsOutlinesFill_data() { logoVisible_data(); }
+    void logoAsItsOutlinesFill();
     void iconWaitsForFirstPaint();
     void everyWindowCarriesTheIcon_data() { opensWindows_data(); }
     void everyWindowCarriesTheIcon();
@@ -173,6 +176,32 @@ void MainMenuTest::logoVisible()
         }
     }
     QVERIFY(inside > 300);
+}
+
+// At one device pixel to a pixel the logo is shown from pixels the build
+// filled; at two (this test's second run) from its outlines. Either way the
+// window must show what filling the outlines there gives, pixel for pixel.
+void MainMenuTest::logoAsItsOutlinesFill()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, darkPart);
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, window);
+    mainui menu;
+    menu.setPalette(palette);
+    auto* box = menu.findChild<QLabel*>(QStringLiteral("pictureBox1"));
+    const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    QFile file(QStringLiteral(":/logo.paths"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const qreal ratio = box->devicePixelRatioF();
+    QImage filled(box->size() * ratio, QImage::Format_RGB32);
+    filled.setDevicePixelRatio(ratio);
+    filled.fill(window);
+    QPainter painter(&filled);
+    paintProductLogo(painter, readProductLogo(file), darkPart);
+    painter.end();
+    QCOMPARE(shown, filled);
 }
 
 void MainMenuTest::iconWaitsForFirstPaint()
