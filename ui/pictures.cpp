@@ -80,7 +80,9 @@ void LogoBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const LogoShade& shade = logoShade(palette().color(backgroundRole()));
-    if (devicePixelRatioF() == 1.0) {
+    // The device's own pixels: not on a high-density screen, nor where the
+    // box is rendered scaled.
+    if (painter.deviceTransform().type() <= QTransform::TxTranslate) {
         painter.drawImage(0, 0, resourcePixels(QStringLiteral(":/logo-%1.pixels").arg(QLatin1String(shade.name))));
         return;
     }

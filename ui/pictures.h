@@ -33,10 +33,10 @@ private:
     QString resource_;
 };
 
-// The main menu's logo box, its size that of the logo. At one device pixel
-// to a pixel it shows the logo's pixels as the build filled them from its
-// outlines: the same pixels, without filling the outlines at start-up.
-// Otherwise it fills the outlines, so the logo stays sharp.
+// The main menu's logo box, its size that of the logo. Painted one device
+// pixel to a pixel, it shows the logo's pixels as the build filled them from
+// its outlines: the same pixels, without filling the outlines at start-up.
+// Painted scaled, it fills the outlines, so the logo stays sharp.
 class LogoBox : public QLabel {
     Q_OBJECT
 

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using namespace vantrelrec;
 
 class MainMenuTest : public QObject {
@@ -37,7 +39,7 @@ private slots:
     void welcomeTextWithoutDesignedFace();
     void logoVisible_data();
     void logoVisible();
-    void logoAsItsOutlinesFill_data() { logoVisible_data(); }
+    void logoAsItsOutlinesFill_data();
     void logoAsItsOutlinesFill();
     void iconWaitsForFirstPaint();
     void everyWindowCarriesTheIcon_data() { opensWindows_data(); }
@@ -178,30 +180,48 @@ void MainMenuTest::logoVisible()
     QVERIFY(inside > 300);
 }
 
-// At one device pixel to a pixel the logo is shown from pixels the build
-// filled; at two (this test's second run) from its outlines. Either way the
-// window must show what filling the outlines there gives, pixel for pixel.
+// Painted one device pixel to a pixel, the logo is shown from pixels the
+// build filled; rendered scaled, or on a screen of two device pixels to a
+// pixel (this test's second run), from its outlines. Either way the window
+// must show what filling the outlines there gives, pixel for pixel.
+void MainMenuTest::logoAsItsOutlinesFill_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("darkPart");
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("light window") << QColor(239, 239, 239) << markBlack << 1.0;
+    QTest::newRow("dark window") << QColor(53, 53, 53) << QColor(Qt::white) << 1.0;
+    QTest::newRow("black window") << QColor(Qt::black) << QColor(Qt::white) << 1.0;
+    QTest::newRow("light window, rendered twice the size") << QColor(239, 239, 239) << markBlack << 2.0;
+    QTest::newRow("dark window, rendered twice the size") << QColor(53, 53, 53) << QColor(Qt::white) << 2.0;
+}
+
 void MainMenuTest::logoAsItsOutlinesFill()
 {
     QFETCH(QColor, window);
     QFETCH(QColor, darkPart);
+    QFETCH(qreal, scale);
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Window, window);
     mainui menu;
     menu.setPalette(palette);
     auto* box = menu.findChild<QLabel*>(QStringLiteral("pictureBox1"));
-    const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal screenRatio = box->devicePixelRatioF();
+    const auto paintedOverWindow = [&](const std::function<void(QPainter&)>& paint) {
+        QImage image(box->size() * scale * screenRatio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(screenRatio);
+        image.fill(window);
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        paint(painter);
+        return image;
+    };
+    const QImage shown = paintedOverWindow([&](QPainter& painter) { box->render(&painter); });
 
     QFile file(QStringLiteral(":/logo.paths"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const qreal ratio = box->devicePixelRatioF();
-    QImage filled(box->size() * ratio, QImage::Format_RGB32);
-    filled.setDevicePixelRatio(ratio);
-    filled.fill(window);
-    QPainter painter(&filled);
-    paintProductLogo(painter, readProductLogo(file), darkPart);
-    painter.end();
-    QCOMPARE(shown, filled);
+    const ProductLogo logo = readProductLogo(file);
+    QCOMPARE(shown, paintedOverWindow([&](QPainter& painter) { paintProductLogo(painter, logo, darkPart); }));
 }
 
 void MainMenuTest::iconWaitsForFirstPaint()
