@@ -5,14 +5,12 @@
 #include "ui/keyboard.h"
 #include "ui/pictures.h"
 #include "ui/scaling.h"
+#include "ui/textbox.h"
 #include "ui/texts.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -65,34 +63,13 @@ PictureBox* makeScreenshot(QWidget* page, int number, const LayoutScale& scale)
     return screenshot;
 }
 
-// The height that the text of `box` takes when wrapped to the box's width:
-// the design's height leaves the last line's descenders out.
-// Each paragraph is broken into lines the way the box breaks them.
-int wrappedHeight(const QPlainTextEdit* box)
-{
-    double height = 0.0;
-    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
-        QTextLayout lines(block.text(), box->font());
-        lines.setTextOption(box->document()->defaultTextOption());
-        lines.beginLayout();
-        for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
-            line.setLeadingIncluded(true);
-            line.setLineWidth(box->width());
-            height += line.height();
-        }
-        lines.endLayout();
-    }
-    return static_cast<int>(std::ceil(height));
-}
-
 // An explanation on the page: plain text on the window's face, in the
-// default font, wrapped to the box.
-QPlainTextEdit* makeText(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale,
-                         QSize design)
+// default font, wrapped to the box. The design's height leaves the last
+// line's descenders out, so the box grows to its lines.
+TextBox* makeText(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, QSize design)
 {
-    auto* box = new QPlainTextEdit(parent);
+    auto* box = new TextBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setReadOnly(true);
     box->setFrameShape(QFrame::NoFrame);
     box->setFocusPolicy(Qt::NoFocus);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -102,12 +79,9 @@ QPlainTextEdit* makeText(QWidget* parent, const char* name, const QString& text,
     QPalette palette = box->palette();
     palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
     box->setPalette(palette);
-    // Straight into the document: the box's own setPlainText lays the text
-    // out once more to bring a cursor into view that a read-only box never
-    // shows.
-    box->document()->setPlainText(withLineFeeds(text));
     box->resize(scale.size(design.width(), design.height()));
-    box->resize(box->width(), std::max(box->height(), wrappedHeight(box)));
+    box->setWrappedText(withLineFeeds(text));
+    box->fitHeightToLines(box->height());
     return box;
 }
 

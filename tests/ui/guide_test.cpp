@@ -128,6 +128,7 @@ private slots:
     void texts();
     void textBoxesReadAsPlainText();
     void textBoxesShowTheirWholeTextAtALargerFont();
+    void textBoxesBreakTheirLinesOnceBeforeTheyShow();
     void picturesFitTheirBoxes_data();
     void picturesFitTheirBoxes();
     void offsets_data();
@@ -263,6 +264,25 @@ void GuideTest::textBoxesShowTheirWholeTextAtALargerFont()
         }
     }
     QApplication::setFont(desktopFont);
+}
+
+// Breaking a text's lines shapes it anew: it is done while the page is
+// built, for the boxes' widths, and not once more when the window shows.
+void GuideTest::textBoxesBreakTheirLinesOnceBeforeTheyShow()
+{
+    guide window;
+    int lineBreakings = 0;
+    for (int number = 1; number <= 5; ++number) {
+        auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("textBox%1").arg(number));
+        const QTextBlock first = box->document()->firstBlock();
+        QVERIFY2(first.layout()->lineCount() > 0, qPrintable(box->objectName()));
+        QCOMPARE(first.layout()->lineAt(0).width(), box->width());
+        connect(box->document()->documentLayout(), &QAbstractTextDocumentLayout::update, &window,
+                [&lineBreakings] { ++lineBreakings; });
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(lineBreakings, 0);
 }
 
 void GuideTest::picturesFitTheirBoxes_data()
