@@ -1,0 +1,92 @@
+#include "ui/textbox.h"
+
+#include <QFontMetricsF>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <cmath>
+
+using namespace vantrelrec;
+
+namespace {
+
+const QString twoParagraphs = QStringLiteral(
+    "Hydrometallurgy is mandatory for deep recovery of metals; the prior steps are dismantling, thermal "
+    "treatment, mechanical treatment and pyrometallurgy.\nOnly the best condition is considered in each step.");
+
+// A frameless box as a page shows it, its text set while it is hidden.
+struct HiddenBox {
+    QWidget page;
+    TextBox* box = new TextBox(&page);
+
+    explicit HiddenBox(int width)
+    {
+        page.resize(width + 20, 400);
+        box->setFrameShape(QFrame::NoFrame);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->document()->setDocumentMargin(0);
+        box->resize(width, 20);
+        box->setWrappedText(twoParagraphs);
+    }
+
+    // The first line as the box breaks it, breaking it if it is not yet.
+    QTextLine firstLine() const
+    {
+        const QTextBlock first = box->document()->firstBlock();
+        qobject_cast<QPlainTextDocumentLayout*>(box->document()->documentLayout())->ensureBlockLayout(first);
+        return first.layout()->lineAt(0);
+    }
+};
+
+}  // namespace
+
+class TextBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void heightFitsTheWrappedLines_data();
+    void heightFitsTheWrappedLines();
+    void anotherWidthBreaksTheLinesAgain();
+};
+
+void TextBoxTest::heightFitsTheWrappedLines_data()
+{
+    QTest::addColumn<int>("minimumHeight");
+    QTest::addColumn<bool>("linesTaller");
+    QTest::newRow("lines taller than the box") << 20 << true;
+    QTest::newRow("box taller than the lines") << 300 << false;
+}
+
+void TextBoxTest::heightFitsTheWrappedLines()
+{
+    QFETCH(int, minimumHeight);
+    QFETCH(bool, linesTaller);
+    HiddenBox hidden(200);
+    hidden.box->fitHeightToLines(minimumHeight);
+    const int lines = hidden.box->document()->lineCount();
+    QVERIFY2(lines > 2, "both paragraphs wrap at 200 pixels");
+    const int linesHeight = static_cast<int>(std::ceil(lines * QFontMetricsF(hidden.box->font()).lineSpacing()));
+    QCOMPARE(hidden.box->height(), linesTaller ? linesHeight : minimumHeight);
+    QCOMPARE(hidden.box->width(), 200);
+}
+
+// The lines are broken for the width the box is given before it shows; a
+// box resized later to another width breaks them for that one.
+void TextBoxTest::anotherWidthBreaksTheLinesAgain()
+{
+    HiddenBox hidden(300);
+    hidden.box->fitHeightToLines(20);
+    QCOMPARE(hidden.firstLine().width(), 300.0);
+    hidden.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hidden.page));
+    QCOMPARE(hidden.firstLine().width(), 300.0);
+    const int linesAtThree = hidden.box->document()->lineCount();
+    hidden.box->resize(150, hidden.box->height());
+    QCOMPARE(hidden.firstLine().width(), 150.0);
+    QVERIFY(hidden.box->document()->lineCount() > linesAtThree);
+}
+
+QTEST_MAIN(TextBoxTest)
+#include "textbox_test.moc"
