@@ -1,5 +1,6 @@
 // Every picture a window shows from its stored pixels is, pixel for pixel,
-// the picture its PNG file decodes to, and stays so once fitted to a box.
+// the picture its PNG file decodes to, and stays so once fitted to a box;
+// the group box frame is the one Qt's Fusion style decodes.
 
 #include "ui/pictures.h"
 
@@ -14,6 +15,7 @@ class PixelsTest : public QObject {
 private slots:
     void sameAsDecoded_data();
     void sameAsDecoded();
+    void groupFrameSameAsQtDecodesIt();
     void missingPictureIsEmpty();
 };
 
@@ -47,6 +49,13 @@ void PixelsTest::sameAsDecoded()
         return pixmap.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
     };
     QCOMPARE(fitted(stored), fitted(decoded));
+}
+
+void PixelsTest::groupFrameSameAsQtDecodesIt()
+{
+    const QImage decoded(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+    QVERIFY(!decoded.isNull());
+    QCOMPARE(resourcePixels(QStringLiteral(":/groupframe.pixels")), decoded);
 }
 
 void PixelsTest::missingPictureIsEmpty() { QVERIFY(resourcePixels(QStringLiteral(":/none.pixels")).isNull()); }

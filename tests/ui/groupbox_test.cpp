@@ -1,0 +1,136 @@
+// The group box frames itself as the style frames a plain group box, and
+// under Fusion it paints without decoding a picture.
+
+#define QT_STATICPLUGIN
+
+#include "ui/groupbox.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QImageIOPlugin>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <QtPlugin>
+
+#include <memory>
+
+using namespace vantrelrec;
+
+namespace {
+
+// An image-format plugin that only counts how often a picture reader asks it
+// whether it reads a picture.
+class CountingImagePlugin : public QImageIOPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QImageIOHandlerFactoryInterface_iid FILE "counting_image_plugin.json")
+
+public:
+    static inline int asked = 0;
+
+    Capabilities capabilities(QIODevice*, const QByteArray&) const override
+    {
+        ++asked;
+        return {};
+    }
+    QImageIOHandler* create(QIODevice*, const QByteArray&) const override { return nullptr; }
+};
+
+struct Look {
+    QString title{};
+    bool checkable = false;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    QColor window{};  // the palette's window colour; none leaves the desktop's
+    bool filled = false;
+};
+
+void dress(QGroupBox& group, const Look& look, QStyle* style)
+{
+    if (style) {
+        group.setStyle(style);
+    }
+    group.setTitle(look.title);
+    group.setCheckable(look.checkable);
+    group.setAlignment(look.alignment);
+    if (look.window.isValid()) {
+        QPalette palette = group.palette();
+        palette.setColor(QPalette::Window, look.window);
+        palette.setColor(QPalette::WindowText, look.window.lightness() < 128 ? Qt::white : Qt::black);
+        group.setPalette(palette);
+    }
+    group.setAutoFillBackground(look.filled);
+    group.resize(240, 130);
+}
+
+QImage rendered(QWidget& widget, int ratio)
+{
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    widget.render(&image, {}, {}, QWidget::DrawWindowBackground);
+    return image;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Look)
+
+class GroupBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void framedAsThePlainGroupBox_data();
+    void framedAsThePlainGroupBox();
+    void paintsWithoutAskingImagePlugins();
+};
+
+void GroupBoxTest::framedAsThePlainGroupBox_data()
+{
+    QTest::addColumn<QString>("styleName");
+    QTest::addColumn<Look>("look");
+    QTest::addColumn<int>("ratio");
+    const QColor gold(255, 215, 0);
+    QTest::newRow("titled") << "" << Look{.title = "Pack material"} << 1;
+    QTest::newRow("titled at the right, filled") << "" << Look{.title = "Module material", .alignment = Qt::AlignRight, .window = gold, .filled = true} << 1;
+    QTest::newRow("untitled") << "" << Look{} << 1;
+    QTest::newRow("checkable, untitled") << "" << Look{.checkable = true} << 1;
+    QTest::newRow("dark") << "" << Look{.title = "Battery material", .alignment = Qt::AlignRight, .window = QColor(45, 45, 48), .filled = true}
+                         << 1;
+    QTest::newRow("two device pixels to a pixel") << "" << Look{.title = "Battery selection"} << 2;
+    QTest::newRow("another style") << "windows" << Look{.title = "Pack material", .alignment = Qt::AlignRight, .window = gold, .filled = true} << 1;
+}
+
+void GroupBoxTest::framedAsThePlainGroupBox()
+{
+    QFETCH(QString, styleName);
+    QFETCH(Look, look);
+    QFETCH(int, ratio);
+    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+    const std::unique_ptr<QStyle> style(styleName.isEmpty() ? nullptr : QStyleFactory::create(styleName));
+    GroupBox group(QString(), nullptr);
+    QGroupBox plain;
+    dress(group, look, style.get());
+    dress(plain, look, style.get());
+    QCOMPARE(rendered(group, ratio), rendered(plain, ratio));
+}
+
+void GroupBoxTest::paintsWithoutAskingImagePlugins()
+{
+    QPixmapCache::clear();
+    CountingImagePlugin::asked = 0;
+    GroupBox group(QStringLiteral("Pack material"), nullptr);
+    dress(group, Look{.title = "Pack material"}, nullptr);
+    rendered(group, 1);
+    QCOMPARE(CountingImagePlugin::asked, 0);
+    // Fusion's own frame asks every plugin, this one among them.
+    QGroupBox plain;
+    dress(plain, Look{.title = "Pack material"}, nullptr);
+    rendered(plain, 1);
+    QVERIFY(CountingImagePlugin::asked > 0);
+}
+
+Q_IMPORT_PLUGIN(CountingImagePlugin)
+
+QTEST_MAIN(GroupBoxTest)
+#include "groupbox_test.moc"

@@ -1,0 +1,59 @@
+#include "ui/groupbox.h"
+
+#include "ui/pictures.h"
+
+#include <QPixmapCache>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
+#include <qdrawutil.h>
+
+#include <algorithm>
+
+namespace vantrelrec {
+
+namespace {
+
+// Fusion stretches its frame picture between corners of this many pixels.
+constexpr int frameCorner = 6;
+// and leaves this gap between the title's line and the frame's top.
+constexpr int gapBelowTitle = 3;
+
+QPixmap framePicture()
+{
+    const QString key = QStringLiteral("vantrelrec-group-frame");
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap::fromImage(resourcePixels(QStringLiteral(":/groupframe.pixels")));
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
+}
+
+}  // namespace
+
+GroupBox::GroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+
+void GroupBox::paintEvent(QPaintEvent* event)
+{
+    if (style()->name() != QLatin1String("fusion")) {
+        QGroupBox::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    // Where Fusion puts it: below the title's line, or near the top edge of
+    // a box with neither a title nor a check box.
+    const bool headed = isCheckable() || !title().isEmpty();
+    const int top = headed ? std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight),
+                                      option.fontMetrics.height())
+                                 + gapBelowTitle
+                           : gapBelowTitle;
+    const QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+    qDrawBorderPixmap(&painter, frame.adjusted(0, top, 0, 0),
+                      QMargins(frameCorner, frameCorner, frameCorner, frameCorner), framePicture());
+    option.subControls &= ~QStyle::SC_GroupBoxFrame;
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+}
+
+}  // namespace vantrelrec
