@@ -16,8 +16,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: style_pixels groupframe.pixels\n");
         return 2;
     }
-    // The picture is among Qt Widgets' own resources, which are there once
-    // the library is loaded and the style known.
+    // The picture is among Qt Widgets' own resources, which the library
+    // registers when it loads; asking for its styles makes sure it does.
     if (!QStyleFactory::keys().contains(QStringLiteral("Fusion"))) {
         std::fprintf(stderr, "style_pixels: this Qt has no Fusion style\n");
         return 1;

@@ -13,9 +13,10 @@ namespace vantrelrec {
 
 namespace {
 
-// Fusion stretches its frame picture between corners of this many pixels.
+// Fusion's frame picture keeps corners of this many pixels and stretches
+// the edges between them.
 constexpr int frameCorner = 6;
-// and leaves this gap between the title's line and the frame's top.
+// The gap Fusion leaves between a group box's title line and its frame.
 constexpr int gapBelowTitle = 3;
 
 QPixmap framePicture()
