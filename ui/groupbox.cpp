@@ -2,6 +2,7 @@
 
 #include "ui/pictures.h"
 
+#include <QLibraryInfo>
 #include <QPixmapCache>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
@@ -18,6 +19,15 @@ namespace {
 constexpr int frameCorner = 6;
 // The gap Fusion leaves between a group box's title line and its frame.
 constexpr int gapBelowTitle = 3;
+
+// Where the frame goes is Qt 6.4's Fusion's own reckoning; other versions of
+// Qt place it otherwise, so there the style paints its own.
+bool drawsFusionFrame(const QStyle* style)
+{
+    static const bool placedAsHere = QLibraryInfo::version().majorVersion() == 6
+                                     && QLibraryInfo::version().minorVersion() == 4;
+    return placedAsHere && style->name() == QLatin1String("fusion");
+}
 
 QPixmap framePicture()
 {
@@ -36,7 +46,7 @@ GroupBox::GroupBox(const QString& title, QWidget* parent) : QGroupBox(title, par
 
 void GroupBox::paintEvent(QPaintEvent* event)
 {
-    if (style()->name() != QLatin1String("fusion")) {
+    if (!drawsFusionFrame(style())) {
         QGroupBox::paintEvent(event);
         return;
     }

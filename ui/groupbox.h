@@ -4,8 +4,8 @@
 
 namespace vantrelrec {
 
-// A group box that, under the Fusion style, draws the style's frame from
-// the frame picture built into the program as its pixels. Fusion itself
+// A group box that, under Qt 6.4's Fusion style, draws the style's frame
+// from the frame picture built into the program as its pixels. Fusion itself
 // decodes that picture from Qt's resources the first time a group box
 // paints, after loading every installed image-format plugin to ask whether
 // it reads it.

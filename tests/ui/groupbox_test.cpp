@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QImageIOPlugin>
+#include <QLibraryInfo>
 #include <QPixmapCache>
 #include <QStyle>
 #include <QStyleFactory>
@@ -117,6 +118,9 @@ void GroupBoxTest::framedAsThePlainGroupBox()
 
 void GroupBoxTest::paintsWithoutAskingImagePlugins()
 {
+    if (QLibraryInfo::version() < QVersionNumber(6, 4) || QLibraryInfo::version() >= QVersionNumber(6, 5)) {
+        QSKIP("Only Qt 6.4's Fusion frame is drawn from the built-in picture");
+    }
     QPixmapCache::clear();
     CountingImagePlugin::asked = 0;
     GroupBox group(QStringLiteral("Pack material"), nullptr);
