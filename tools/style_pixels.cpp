@@ -1,6 +1,6 @@
 // Decodes at build time the picture that Qt's Fusion style frames group
 // boxes with, from the Qt Widgets library the tool is built against, into
-// the pixel file the tool hands the style.
+// the pixel file the tool's group boxes draw their frames from.
 
 #include "pixel_file.h"
 

@@ -20,8 +20,8 @@ constexpr int frameCorner = 6;
 // The gap Fusion leaves between a group box's title line and its frame.
 constexpr int gapBelowTitle = 3;
 
-// Where the frame goes is Qt 6.4's Fusion's own reckoning; other versions of
-// Qt place it otherwise, so there the style paints its own.
+// Where the frame goes is Qt 6.4's Fusion's own reckoning, checked against
+// that version only; under any other the style paints its own.
 bool drawsFusionFrame(const QStyle* style)
 {
     static const bool placedAsHere = QLibraryInfo::version().majorVersion() == 6

@@ -44,6 +44,9 @@ struct Look {
     Qt::Alignment alignment = Qt::AlignLeft;
     QColor window{};  // the palette's window colour; none leaves the desktop's
     bool filled = false;
+    bool flat = false;
+    bool enabled = true;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
 };
 
 void dress(QGroupBox& group, const Look& look, QStyle* style)
@@ -61,12 +64,15 @@ void dress(QGroupBox& group, const Look& look, QStyle* style)
         group.setPalette(palette);
     }
     group.setAutoFillBackground(look.filled);
+    group.setFlat(look.flat);
+    group.setEnabled(look.enabled);
+    group.setLayoutDirection(look.direction);
     group.resize(240, 130);
 }
 
-QImage rendered(QWidget& widget, int ratio)
+QImage rendered(QWidget& widget, qreal ratio)
 {
-    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage image((QSizeF(widget.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     widget.render(&image, {}, {}, QWidget::DrawWindowBackground);
@@ -81,6 +87,9 @@ class GroupBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Whatever the desktop's own style, the tool's windows are tested under
+    // Fusion, whose frame the group box draws.
+    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion"))); }
     void framedAsThePlainGroupBox_data();
     void framedAsThePlainGroupBox();
     void paintsWithoutAskingImagePlugins();
@@ -90,23 +99,33 @@ void GroupBoxTest::framedAsThePlainGroupBox_data()
 {
     QTest::addColumn<QString>("styleName");
     QTest::addColumn<Look>("look");
-    QTest::addColumn<int>("ratio");
+    QTest::addColumn<qreal>("ratio");
     const QColor gold(255, 215, 0);
-    QTest::newRow("titled") << "" << Look{.title = "Pack material"} << 1;
-    QTest::newRow("titled at the right, filled") << "" << Look{.title = "Module material", .alignment = Qt::AlignRight, .window = gold, .filled = true} << 1;
-    QTest::newRow("untitled") << "" << Look{} << 1;
-    QTest::newRow("checkable, untitled") << "" << Look{.checkable = true} << 1;
-    QTest::newRow("dark") << "" << Look{.title = "Battery material", .alignment = Qt::AlignRight, .window = QColor(45, 45, 48), .filled = true}
-                         << 1;
-    QTest::newRow("two device pixels to a pixel") << "" << Look{.title = "Battery selection"} << 2;
-    QTest::newRow("another style") << "windows" << Look{.title = "Pack material", .alignment = Qt::AlignRight, .window = gold, .filled = true} << 1;
+    const QColor dark(45, 45, 48);
+    QTest::newRow("titled") << "" << Look{.title = "Pack material"} << 1.0;
+    QTest::newRow("titled at the right, filled")
+        << "" << Look{.title = "Module material", .alignment = Qt::AlignRight, .window = gold, .filled = true} << 1.0;
+    QTest::newRow("untitled") << "" << Look{} << 1.0;
+    QTest::newRow("checkable, untitled") << "" << Look{.checkable = true} << 1.0;
+    QTest::newRow("checkable, titled") << "" << Look{.title = "Battery selection", .checkable = true} << 1.0;
+    QTest::newRow("right to left, checkable")
+        << "" << Look{.title = "Pack material", .checkable = true, .direction = Qt::RightToLeft} << 1.0;
+    QTest::newRow("flat") << "" << Look{.title = "Pack material", .flat = true} << 1.0;
+    QTest::newRow("disabled") << "" << Look{.title = "Pack material", .checkable = true, .enabled = false} << 1.0;
+    QTest::newRow("dark")
+        << "" << Look{.title = "Battery material", .alignment = Qt::AlignRight, .window = dark, .filled = true} << 1.0;
+    QTest::newRow("1.5 device pixels to a pixel") << "" << Look{.title = "Battery selection"} << 1.5;
+    QTest::newRow("two device pixels to a pixel") << "" << Look{.title = "Battery selection"} << 2.0;
+    QTest::newRow("another style")
+        << "windows" << Look{.title = "Pack material", .alignment = Qt::AlignRight, .window = gold, .filled = true}
+        << 1.0;
 }
 
 void GroupBoxTest::framedAsThePlainGroupBox()
 {
     QFETCH(QString, styleName);
     QFETCH(Look, look);
-    QFETCH(int, ratio);
+    QFETCH(qreal, ratio);
     QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
     const std::unique_ptr<QStyle> style(styleName.isEmpty() ? nullptr : QStyleFactory::create(styleName));
     GroupBox group(QString(), nullptr);
@@ -118,12 +137,12 @@ void GroupBoxTest::framedAsThePlainGroupBox()
 
 void GroupBoxTest::paintsWithoutAskingImagePlugins()
 {
-    if (QLibraryInfo::version() < QVersionNumber(6, 4) || QLibraryInfo::version() >= QVersionNumber(6, 5)) {
+    if (QLibraryInfo::version().majorVersion() != 6 || QLibraryInfo::version().minorVersion() != 4) {
         QSKIP("Only Qt 6.4's Fusion frame is drawn from the built-in picture");
     }
     QPixmapCache::clear();
     CountingImagePlugin::asked = 0;
-    GroupBox group(QStringLiteral("Pack material"), nullptr);
+    GroupBox group(QString(), nullptr);
     dress(group, Look{.title = "Pack material"}, nullptr);
     rendered(group, 1);
     QCOMPARE(CountingImagePlugin::asked, 0);
@@ -131,7 +150,7 @@ void GroupBoxTest::paintsWithoutAskingImagePlugins()
     QGroupBox plain;
     dress(plain, Look{.title = "Pack material"}, nullptr);
     rendered(plain, 1);
-    QVERIFY(CountingImagePlugin::asked > 0);
+    QCOMPARE_GT(CountingImagePlugin::asked, 0);
 }
 
 Q_IMPORT_PLUGIN(CountingImagePlugin)
