@@ -1,8 +1,11 @@
 // One window's opening, from the click on its button to its first paint, in
-// a fresh tool started up to the main menu's first paint. The window to open is the only
-// argument (battery, process, guide, about, result, materflow); the program
-// prints the opening's wall time in microseconds. Under callgrind,
-// --toggle-collect=*openUntilFirstPaint* counts the opening alone.
+// a fresh tool started up to the main menu's first paint. The window to open
+// is the first argument (battery, process, guide, about, result, materflow);
+// the program prints the opening's wall time in microseconds. With "again"
+// as the second argument the window is opened and closed once before, so the
+// figure is that of an opening with every cache Qt keeps already filled
+// (font engines, glyphs, style pictures). Under callgrind,
+// --toggle-collect=*openUntilFirstPaint* counts the measured opening alone.
 
 #include "ui/firstpaint.h"
 #include "ui/mainui.h"
@@ -60,8 +63,9 @@ private:
     QWidgetList before_;
 };
 
-// The measured part; its name is what callgrind is told to count.
-__attribute__((noinline)) void openUntilFirstPaint(QWidget* opener, const char* button)
+// Inlined into both callers, so that callgrind counts it only inside the
+// measured one.
+__attribute__((always_inline)) inline void clickAndWaitForFirstPaint(QWidget* opener, const char* button)
 {
     FirstPaintOfNewWindow watch(QApplication::topLevelWidgets());
     QCoreApplication::instance()->installEventFilter(&watch);
@@ -70,6 +74,24 @@ __attribute__((noinline)) void openUntilFirstPaint(QWidget* opener, const char* 
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     QCoreApplication::instance()->removeEventFilter(&watch);
+}
+
+// The measured part; its name is what callgrind is told to count.
+__attribute__((noinline)) void openUntilFirstPaint(QWidget* opener, const char* button)
+{
+    clickAndWaitForFirstPaint(opener, button);
+}
+
+void openAndClose(QWidget* opener, const char* button)
+{
+    const QWidgetList before = QApplication::topLevelWidgets();
+    clickAndWaitForFirstPaint(opener, button);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!before.contains(window) && window->isVisible()) {
+            window->close();
+        }
+    }
+    settle();
 }
 
 // A pack and a route confirmed through their windows, as a user does
@@ -101,7 +123,7 @@ constexpr Opening openings[] = {
     {"about", "button5", false},   {"result", "button3", true},   {"materflow", "btn_materflow", true},
 };
 
-void measure(QWidget* menu, const Opening& opening)
+void measure(QWidget* menu, const Opening& opening, bool again)
 {
     QWidget* opener = menu;
     if (opening.needsResults) {
@@ -111,6 +133,9 @@ void measure(QWidget* menu, const Opening& opening)
         click(menu, "button3");
         settle();
         opener = newestWindow("result");
+    }
+    if (again) {
+        openAndClose(opener, opening.button);
     }
     QElapsedTimer clock;
     clock.start();
@@ -126,19 +151,20 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const Opening* chosen = nullptr;
     for (const Opening& opening : openings) {
-        if (argc == 2 && std::strcmp(argv[1], opening.window) == 0) {
+        if (argc >= 2 && std::strcmp(argv[1], opening.window) == 0) {
             chosen = &opening;
         }
     }
-    if (!chosen) {
-        std::fprintf(stderr, "usage: bench_window_open battery|process|guide|about|result|materflow\n");
+    const bool again = argc == 3 && std::strcmp(argv[2], "again") == 0;
+    if (!chosen || argc > 3 || (argc == 3 && !again)) {
+        std::fprintf(stderr, "usage: bench_window_open battery|process|guide|about|result|materflow [again]\n");
         return 2;
     }
     vantrelrec::prepareApplication();
     vantrelrec::mainui menu;
     // Measures once the main menu has painted, as it has before a user can
     // click on it; its own first paint is no part of any opening.
-    vantrelrec::afterFirstPaint(&menu, [&menu, chosen] { measure(&menu, *chosen); });
+    vantrelrec::afterFirstPaint(&menu, [&menu, chosen, again] { measure(&menu, *chosen, again); });
     vantrelrec::showMainMenu(menu);
     return application.exec();
 }
