@@ -6,6 +6,15 @@
 // figure is that of an opening with every cache Qt keeps already filled
 // (font engines, glyphs, style pictures). Under callgrind,
 // --toggle-collect=*openUntilFirstPaint* counts the measured opening alone.
+//
+// The floor under an opening: "texts FILE" writes every text the window
+// painted first, with its font and place, to FILE ("menu texts FILE" the
+// main menu's, for bench_startup_floor); "floor FILE", after the same steps
+// as before the opening, opens in its place a window with no controls that
+// only draws FILE's texts, and measures that
+// (--toggle-collect=*drawUntilFirstPaint*).
+
+#include "painted_texts.h"
 
 #include "ui/firstpaint.h"
 #include "ui/mainui.h"
@@ -17,6 +26,7 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -30,6 +40,17 @@ QWidget* newestWindow(const char* name)
         }
     }
     return newest;
+}
+
+QWidgetList windowsOpenedSince(const QWidgetList& before)
+{
+    QWidgetList opened;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!before.contains(window) && window->isVisible()) {
+            opened.append(window);
+        }
+    }
+    return opened;
 }
 
 void click(QWidget* window, const char* button)
@@ -82,14 +103,22 @@ __attribute__((noinline)) void openUntilFirstPaint(QWidget* opener, const char* 
     clickAndWaitForFirstPaint(opener, button);
 }
 
+// The floor's measured part.
+__attribute__((noinline)) void drawUntilFirstPaint(const bench::PaintedWindow& texts)
+{
+    auto* window = new bench::TextWindow(texts);
+    window->show();
+    while (!window->painted) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
 void openAndClose(QWidget* opener, const char* button)
 {
     const QWidgetList before = QApplication::topLevelWidgets();
     clickAndWaitForFirstPaint(opener, button);
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!before.contains(window) && window->isVisible()) {
-            window->close();
-        }
+    for (QWidget* window : windowsOpenedSince(before)) {
+        window->close();
     }
     settle();
 }
@@ -123,7 +152,25 @@ constexpr Opening openings[] = {
     {"about", "button5", false},   {"result", "button3", true},   {"materflow", "btn_materflow", true},
 };
 
-void measure(QWidget* menu, const Opening& opening, bool again)
+enum class Mode { Cold, Again, RecordTexts, Floor };
+
+struct Options {
+    Mode mode = Mode::Cold;
+    const char* file = nullptr;
+    // Read before the clock starts: the floor draws its texts, it does not
+    // load them.
+    bench::PaintedWindow floorTexts;
+};
+
+void recordTexts(QWidget* window, const char* file)
+{
+    if (!bench::saveTexts(bench::paintedWindow(window), QString::fromLocal8Bit(file))) {
+        std::fprintf(stderr, "cannot write %s\n", file);
+        std::exit(1);
+    }
+}
+
+void measure(QWidget* menu, const Opening& opening, const Options& options)
 {
     QWidget* opener = menu;
     if (opening.needsResults) {
@@ -134,13 +181,23 @@ void measure(QWidget* menu, const Opening& opening, bool again)
         settle();
         opener = newestWindow("result");
     }
-    if (again) {
+    if (options.mode == Mode::Again) {
         openAndClose(opener, opening.button);
     }
+    const QWidgetList before = QApplication::topLevelWidgets();
     QElapsedTimer clock;
     clock.start();
-    openUntilFirstPaint(opener, opening.button);
+    if (options.mode == Mode::Floor) {
+        drawUntilFirstPaint(options.floorTexts);
+    } else {
+        openUntilFirstPaint(opener, opening.button);
+    }
     std::printf("%lld\n", static_cast<long long>(clock.nsecsElapsed() / 1000));
+    if (options.mode == Mode::RecordTexts) {
+        for (QWidget* window : windowsOpenedSince(before)) {
+            recordTexts(window, options.file);
+        }
+    }
     QCoreApplication::quit();
 }
 
@@ -149,22 +206,41 @@ void measure(QWidget* menu, const Opening& opening, bool again)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    const bool menuOnly = argc >= 2 && std::strcmp(argv[1], "menu") == 0;
     const Opening* chosen = nullptr;
     for (const Opening& opening : openings) {
         if (argc >= 2 && std::strcmp(argv[1], opening.window) == 0) {
             chosen = &opening;
         }
     }
-    const bool again = argc == 3 && std::strcmp(argv[2], "again") == 0;
-    if (!chosen || argc > 3 || (argc == 3 && !again)) {
-        std::fprintf(stderr, "usage: bench_window_open battery|process|guide|about|result|materflow [again]\n");
+    Options options;
+    if (argc == 3 && std::strcmp(argv[2], "again") == 0) {
+        options.mode = Mode::Again;
+    } else if (argc == 4 && std::strcmp(argv[2], "texts") == 0) {
+        options = {Mode::RecordTexts, argv[3], {}};
+    } else if (argc == 4 && std::strcmp(argv[2], "floor") == 0) {
+        options = {Mode::Floor, argv[3], bench::loadTexts(QString::fromLocal8Bit(argv[3]))};
+    }
+    const bool known = argc == 2 || options.mode != Mode::Cold;
+    const bool floorTextsMissing = options.mode == Mode::Floor && options.floorTexts.texts.isEmpty();
+    if (!known || floorTextsMissing || (!chosen && !(menuOnly && options.mode == Mode::RecordTexts))) {
+        std::fprintf(stderr,
+                     "usage: bench_window_open battery|process|guide|about|result|materflow [again | texts FILE | floor FILE]\n"
+                     "       bench_window_open menu texts FILE\n");
         return 2;
     }
     vantrelrec::prepareApplication();
     vantrelrec::mainui menu;
     // Measures once the main menu has painted, as it has before a user can
     // click on it; its own first paint is no part of any opening.
-    vantrelrec::afterFirstPaint(&menu, [&menu, chosen, again] { measure(&menu, *chosen, again); });
+    vantrelrec::afterFirstPaint(&menu, [&menu, chosen, options] {
+        if (chosen) {
+            measure(&menu, *chosen, options);
+        } else {
+            recordTexts(&menu, options.file);
+            QCoreApplication::quit();
+        }
+    });
     vantrelrec::showMainMenu(menu);
     return application.exec();
 }

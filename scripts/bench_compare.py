@@ -1,6 +1,7 @@
 """Runs the start-up and session programs under hyperfine, interleaved in
 rounds, and prints the median ratios against the bare program, the peak
-memory ratio and the model timings."""
+memory ratio, each window's opening, the floor under each of these (the
+same texts drawn alone, in their fonts) and the model timings."""
 
 import json
 import os
@@ -42,56 +43,57 @@ def peak_rss_kib(program, runs):
     return statistics.median(peaks)
 
 
-def instructions(program):
-    """Instructions of one whole run under callgrind: unlike wall time, the
-    same on every run of the same binary, whatever else the machine does."""
+def callgrind_count(command, options=()):
+    """Instructions of one run under callgrind: unlike wall time, the same on
+    every run of the same binary, whatever else the machine does."""
     with tempfile.TemporaryDirectory() as folder:
         result = subprocess.run(
-            ["valgrind", "--tool=callgrind", f"--callgrind-out-file={folder}/out", program],
+            ["valgrind", "--tool=callgrind", *options, f"--callgrind-out-file={folder}/out", *command],
             check=True, capture_output=True, text=True)
     for line in result.stderr.splitlines():
         if "Collected :" in line:
             return int(line.split(":")[-1])
-    sys.exit(f"callgrind reported no count for {program}")
+    sys.exit(f"callgrind reported no count for {' '.join(command)}")
 
 
 WINDOWS = ("battery", "process", "guide", "about", "result", "materflow")
 
 
-def opening_microseconds(program, window, runs):
+def opening_microseconds(command, runs):
     """Median wall time of one window's opening, click to first paint, each
     in a fresh process; the program measures it itself."""
     times = []
     for _ in range(runs):
-        output = subprocess.run([program, window], check=True, capture_output=True, text=True).stdout
+        output = subprocess.run(command, check=True, capture_output=True, text=True).stdout
         times.append(int(output.split()[-1]))
     return statistics.median(times)
 
 
-def interleaved_opening(program, bare, window, rounds):
+def interleaved_opening(command, bare, rounds):
     """Median wall time of one window's opening in ms, and the median of its
     ratios to the bare start-up timed in the same round: the machine's slow
     spells then weigh on both sides of each ratio alike."""
     walls, ratios = [], []
     for _ in range(rounds):
         bare_ms = statistics.median(timed_rounds([bare], 1)[bare]) * 1000.0
-        wall_ms = opening_microseconds(program, window, RUNS_PER_ROUND) / 1000.0
+        wall_ms = opening_microseconds(command, RUNS_PER_ROUND) / 1000.0
         walls.append(wall_ms)
         ratios.append(wall_ms / bare_ms)
     return statistics.median(walls), statistics.median(ratios)
 
 
-def opening_instructions(program, window):
-    """Instructions of the opening alone, under callgrind."""
-    with tempfile.TemporaryDirectory() as folder:
-        result = subprocess.run(
-            ["valgrind", "--tool=callgrind", "--collect-atstart=no", "--toggle-collect=*openUntilFirstPaint*",
-             f"--callgrind-out-file={folder}/out", program, window],
-            check=True, capture_output=True, text=True)
-    for line in result.stderr.splitlines():
-        if "Collected :" in line:
-            return int(line.split(":")[-1])
-    sys.exit(f"callgrind reported no count for {window}")
+def opening_instructions(command, measured_function):
+    """Instructions of the opening alone: callgrind counts only inside the
+    function that the program measures."""
+    return callgrind_count(command, ["--collect-atstart=no", f"--toggle-collect=*{measured_function}*"])
+
+
+def record_texts(opener, window, folder):
+    """The texts the window paints first, recorded by the window benchmark
+    for the floor program to draw."""
+    file = os.path.join(folder, f"{window}.texts")
+    subprocess.run([opener, window, "texts", file], check=True, capture_output=True)
+    return file
 
 
 def model_timings(program):
@@ -120,21 +122,43 @@ def main():
           f"against {median[bare]:.1f} ms bare ({runs} runs each)")
 
     if shutil.which("valgrind"):
-        bare_count = instructions(bare)
+        bare_count = callgrind_count([bare])
         for name, program in (("start-up", tool), ("full session", session)):
-            count = instructions(program)
+            count = callgrind_count([program])
             print(f"{count / bare_count:.3f}  {name} instructions: {count / 1e6:.1f} M "
                   f"against {bare_count / 1e6:.1f} M bare (callgrind)")
 
     opener = os.path.join(folder, "bench_window_open")
-    for window in WINDOWS:
-        wall, ratio = interleaved_opening(opener, bare, window, rounds)
-        line = (f"{ratio:.3f}  {window} window, click to first paint: median {wall:.1f} ms, "
-                f"each round against the bare start-up timed beside it")
+    floor = os.path.join(folder, "bench_startup_floor")
+    with tempfile.TemporaryDirectory() as texts:
+        menu_floor = [floor, record_texts(opener, "menu", texts)]
+        floor_times = timed_rounds([" ".join(menu_floor), bare], rounds)
+        floor_ms = statistics.median(floor_times[" ".join(menu_floor)]) * 1000.0
+        floor_bare_ms = statistics.median(floor_times[bare]) * 1000.0
+        line = (f"{floor_ms / floor_bare_ms:.3f}    floor under the start-up, the main menu's texts alone: "
+                f"median {floor_ms:.1f} ms against {floor_bare_ms:.1f} ms bare")
         if shutil.which("valgrind"):
-            count = opening_instructions(opener, window)
-            line += f"; {count / bare_count:.3f} in instructions: {count / 1e6:.1f} M (callgrind)"
-        print(line + " (target 0.25)")
+            count = callgrind_count(menu_floor)
+            line += f"; {count / bare_count:.3f} in instructions: {count / 1e6:.1f} M"
+        print(line)
+
+        for window in WINDOWS:
+            command = [opener, window]
+            wall, ratio = interleaved_opening(command, bare, rounds)
+            line = (f"{ratio:.3f}  {window} window, click to first paint: median {wall:.1f} ms, "
+                    f"each round against the bare start-up timed beside it")
+            if shutil.which("valgrind"):
+                count = opening_instructions(command, "openUntilFirstPaint")
+                line += f"; {count / bare_count:.3f} in instructions: {count / 1e6:.1f} M (callgrind)"
+            print(line + " (target 0.25)")
+
+            command = [opener, window, "floor", record_texts(opener, window, texts)]
+            wall, ratio = interleaved_opening(command, bare, rounds)
+            line = f"{ratio:.3f}    floor, its texts alone in a window without controls: median {wall:.1f} ms"
+            if shutil.which("valgrind"):
+                count = opening_instructions(command, "drawUntilFirstPaint")
+                line += f"; {count / bare_count:.3f} in instructions: {count / 1e6:.1f} M"
+            print(line)
 
     for name, value, unit in model_timings(os.path.join(folder, "bench_model")):
         print(f"-      model {name}: {value:.3f} {unit}")
