@@ -18,7 +18,9 @@ namespace {
 // not, and draws nothing else.
 class TextRecordingEngine : public QPaintEngine {
 public:
-    explicit TextRecordingEngine(QRect window) : window_(window) {}
+    // Claims every feature, so that QPainter hands it transformed texts as
+    // texts rather than as outlines.
+    explicit TextRecordingEngine(QRect window) : QPaintEngine(AllFeatures), window_(window) {}
     QList<PaintedText> texts;
 
     bool begin(QPaintDevice*) override { return true; }
