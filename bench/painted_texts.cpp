@@ -154,7 +154,6 @@ void TextWindow::paintEvent(QPaintEvent*)
         painter.setFont(text.font);
         painter.drawText(text.at, text.text);
     }
-    painted = true;
 }
 
 }  // namespace bench

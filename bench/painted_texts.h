@@ -33,7 +33,6 @@ PaintedWindow loadTexts(const QString& file);
 class TextWindow : public QWidget {
 public:
     explicit TextWindow(const PaintedWindow& painted);
-    bool painted = false;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

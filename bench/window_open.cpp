@@ -84,17 +84,24 @@ private:
     QWidgetList before_;
 };
 
-// Inlined into both callers, so that callgrind counts it only inside the
-// measured one.
-__attribute__((always_inline)) inline void clickAndWaitForFirstPaint(QWidget* opener, const char* button)
+// Runs `open` and waits for the first paint of the window it opens. Inlined
+// into its callers, so that callgrind counts it only inside the measured
+// ones.
+template <typename Open>
+__attribute__((always_inline)) inline void waitForFirstPaint(Open open)
 {
     FirstPaintOfNewWindow watch(QApplication::topLevelWidgets());
     QCoreApplication::instance()->installEventFilter(&watch);
-    click(opener, button);
+    open();
     while (!watch.painted) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     QCoreApplication::instance()->removeEventFilter(&watch);
+}
+
+__attribute__((always_inline)) inline void clickAndWaitForFirstPaint(QWidget* opener, const char* button)
+{
+    waitForFirstPaint([=] { click(opener, button); });
 }
 
 // The measured part; its name is what callgrind is told to count.
@@ -103,14 +110,11 @@ __attribute__((noinline)) void openUntilFirstPaint(QWidget* opener, const char* 
     clickAndWaitForFirstPaint(opener, button);
 }
 
-// The floor's measured part.
+// The floor's measured part: a window that draws the texts alone, opened in
+// the same way.
 __attribute__((noinline)) void drawUntilFirstPaint(const bench::PaintedWindow& texts)
 {
-    auto* window = new bench::TextWindow(texts);
-    window->show();
-    while (!window->painted) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+    waitForFirstPaint([&] { (new bench::TextWindow(texts))->show(); });
 }
 
 void openAndClose(QWidget* opener, const char* button)
