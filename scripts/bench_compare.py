@@ -102,63 +102,62 @@ def model_timings(program):
     return [(b["name"], b["real_time"], b["time_unit"]) for b in json.loads(output)["benchmarks"]]
 
 
+def opening_figures(command, bare, rounds, measured_function, bare_count):
+    """An opening's ratio to the bare start-up and its median wall time, and,
+    where callgrind counted the bare program, its instructions as a text."""
+    wall, ratio = interleaved_opening(command, bare, rounds)
+    counted = ""
+    if bare_count:
+        count = opening_instructions(command, measured_function)
+        counted = f"; {count / bare_count:.3f} in instructions: {count / 1e6:.1f} M (callgrind)"
+    return ratio, wall, counted
+
+
 def main():
     folder, rounds = sys.argv[1], int(sys.argv[2])
     tool = os.path.join(folder, "bench_startup_tool")
     bare = os.path.join(folder, "bench_startup_bare")
     session = os.path.join(folder, "bench_session")
-
-    times = timed_rounds([tool, bare, session], rounds)
-    runs = len(times[bare])
-    median = {program: statistics.median(values) * 1000.0 for program, values in times.items()}
-    print(f"{median[tool] / median[bare]:.3f}  start-up: median {median[tool]:.1f} ms "
-          f"against {median[bare]:.1f} ms bare ({runs} runs each)")
-
-    tool_rss, bare_rss = peak_rss_kib(tool, 15), peak_rss_kib(bare, 15)
-    print(f"{tool_rss / bare_rss:.3f}  peak memory: {tool_rss / 1024:.1f} MiB "
-          f"against {bare_rss / 1024:.1f} MiB bare")
-
-    print(f"{median[session] / median[bare]:.3f}  full session: median {median[session]:.1f} ms "
-          f"against {median[bare]:.1f} ms bare ({runs} runs each)")
-
-    if shutil.which("valgrind"):
-        bare_count = callgrind_count([bare])
-        for name, program in (("start-up", tool), ("full session", session)):
-            count = callgrind_count([program])
-            print(f"{count / bare_count:.3f}  {name} instructions: {count / 1e6:.1f} M "
-                  f"against {bare_count / 1e6:.1f} M bare (callgrind)")
-
     opener = os.path.join(folder, "bench_window_open")
-    floor = os.path.join(folder, "bench_startup_floor")
+
     with tempfile.TemporaryDirectory() as texts:
-        menu_floor = [floor, record_texts(opener, "menu", texts)]
-        floor_times = timed_rounds([" ".join(menu_floor), bare], rounds)
-        floor_ms = statistics.median(floor_times[" ".join(menu_floor)]) * 1000.0
-        floor_bare_ms = statistics.median(floor_times[bare]) * 1000.0
-        line = (f"{floor_ms / floor_bare_ms:.3f}    floor under the start-up, the main menu's texts alone: "
-                f"median {floor_ms:.1f} ms against {floor_bare_ms:.1f} ms bare")
+        floor = [os.path.join(folder, "bench_startup_floor"), record_texts(opener, "menu", texts)]
+        floor_command = " ".join(floor)
+        times = timed_rounds([tool, bare, session, floor_command], rounds)
+        runs = len(times[bare])
+        median = {program: statistics.median(values) * 1000.0 for program, values in times.items()}
+        print(f"{median[tool] / median[bare]:.3f}  start-up: median {median[tool]:.1f} ms "
+              f"against {median[bare]:.1f} ms bare ({runs} runs each)")
+
+        tool_rss, bare_rss = peak_rss_kib(tool, 15), peak_rss_kib(bare, 15)
+        print(f"{tool_rss / bare_rss:.3f}  peak memory: {tool_rss / 1024:.1f} MiB "
+              f"against {bare_rss / 1024:.1f} MiB bare")
+
+        print(f"{median[session] / median[bare]:.3f}  full session: median {median[session]:.1f} ms "
+              f"against {median[bare]:.1f} ms bare ({runs} runs each)")
+
+        bare_count = None
         if shutil.which("valgrind"):
-            count = callgrind_count(menu_floor)
-            line += f"; {count / bare_count:.3f} in instructions: {count / 1e6:.1f} M"
+            bare_count = callgrind_count([bare])
+            for name, program in (("start-up", tool), ("full session", session)):
+                count = callgrind_count([program])
+                print(f"{count / bare_count:.3f}  {name} instructions: {count / 1e6:.1f} M "
+                      f"against {bare_count / 1e6:.1f} M bare (callgrind)")
+
+        line = (f"{median[floor_command] / median[bare]:.3f}    floor under the start-up, the main menu's texts "
+                f"alone: median {median[floor_command]:.1f} ms")
+        if bare_count:
+            count = callgrind_count(floor)
+            line += f"; {count / bare_count:.3f} in instructions: {count / 1e6:.1f} M (callgrind)"
         print(line)
 
         for window in WINDOWS:
-            command = [opener, window]
-            wall, ratio = interleaved_opening(command, bare, rounds)
-            line = (f"{ratio:.3f}  {window} window, click to first paint: median {wall:.1f} ms, "
-                    f"each round against the bare start-up timed beside it")
-            if shutil.which("valgrind"):
-                count = opening_instructions(command, "openUntilFirstPaint")
-                line += f"; {count / bare_count:.3f} in instructions: {count / 1e6:.1f} M (callgrind)"
-            print(line + " (target 0.25)")
-
-            command = [opener, window, "floor", record_texts(opener, window, texts)]
-            wall, ratio = interleaved_opening(command, bare, rounds)
-            line = f"{ratio:.3f}    floor, its texts alone in a window without controls: median {wall:.1f} ms"
-            if shutil.which("valgrind"):
-                count = opening_instructions(command, "drawUntilFirstPaint")
-                line += f"; {count / bare_count:.3f} in instructions: {count / 1e6:.1f} M"
-            print(line)
+            ratio, wall, counted = opening_figures([opener, window], bare, rounds, "openUntilFirstPaint", bare_count)
+            print(f"{ratio:.3f}  {window} window, click to first paint: median {wall:.1f} ms, "
+                  f"each round against the bare start-up timed beside it{counted} (target 0.25)")
+            floor_window = [opener, window, "floor", record_texts(opener, window, texts)]
+            ratio, wall, counted = opening_figures(floor_window, bare, rounds, "drawUntilFirstPaint", bare_count)
+            print(f"{ratio:.3f}    floor, its texts alone in a window without controls: median {wall:.1f} ms{counted}")
 
     for name, value, unit in model_timings(os.path.join(folder, "bench_model")):
         print(f"-      model {name}: {value:.3f} {unit}")
