@@ -98,23 +98,26 @@ constexpr std::array<PanelPlacement, flowPanelCount> designPlacements = {{
 
 }  // namespace
 
-MaterialFlow materialFlow(const CalculationState& state, int element)
+MaterialFlow materialFlow(const Scenario& scenario, int element)
 {
+    const ConfirmedPack& pack = scenario.pack;
+    const Route& route = scenario.route;
     const auto e = static_cast<std::size_t>(element);
     MaterialFlow flow;
     FlowBuilder builder(flow, e);
 
-    const double input = builder.show(FlowQuantity::Input, transfer2(state.metal[e]));
+    const double input = builder.show(FlowQuantity::Input, transfer2(pack.masses[e]));
 
     double first = 0.0;
-    if (state.dismant != 0) {
+    if (route.dismantling != DismantlingLevel::None) {
         // Dismantling removes nothing of a cell material; of a module and
         // pack material it removes the pack-level part (module level) or all
         // of it (cell level), reckoned on the unrounded masses.
         double lost = 0.0;
         double recycled = 0.0;
         if (isModuleElement(element)) {
-            const double removed = state.dismant == 1 ? packLevelMass(state, element) : state.metal[e];
+            const double removed =
+                route.dismantling == DismantlingLevel::ToModule ? packLevelMass(pack, element) : pack.masses[e];
             lost = transfer2(removed * dismantledLostShare);
             recycled = transfer2(removed * dismantledRecycledShare);
         }
@@ -125,7 +128,7 @@ MaterialFlow materialFlow(const CalculationState& state, int element)
         first = transfer2(input);
     }
 
-    const RouteVariants v = routeVariants(state.cas);
+    const RouteVariants v = routeVariants(route.code);
     double entering = first;
     if (v.thermal >= 0) {
         entering = builder.thermalBlock(variantRow(v.thermal), entering);
@@ -134,7 +137,7 @@ MaterialFlow materialFlow(const CalculationState& state, int element)
         entering = builder.mechanicalBlock(variantRow(v.mechanical), entering);
     }
     if (v.pyro >= 0) {
-        builder.pyroBlock(variantRow(v.pyro), variantRow(v.nmhydro), variantRow(v.mhydro), state.hydrononmetal,
+        builder.pyroBlock(variantRow(v.pyro), variantRow(v.nmhydro), variantRow(v.mhydro), route.slagToMineralHydro,
                           entering);
     } else {
         builder.mineralHydroBlock(variantRow(v.nmhydro), entering);
@@ -174,24 +177,24 @@ FlowBoxName flowBoxName(FlowQuantity quantity)
     return names[quantityIndex(quantity)];
 }
 
-std::array<bool, flowPanelCount> shownSteps(std::int32_t dismant, std::int32_t cas, bool hydrononmetal)
+std::array<bool, flowPanelCount> shownSteps(const Route& route)
 {
-    const RouteVariants v = routeVariants(cas);
+    const RouteVariants v = routeVariants(route.code);
     std::array<bool, flowPanelCount> shown{};
-    shown[panelIndex(FlowPanel::Dismantle)] = dismant != 0;
+    shown[panelIndex(FlowPanel::Dismantle)] = route.dismantling != DismantlingLevel::None;
     shown[panelIndex(FlowPanel::Thermal)] = v.thermal >= 0;
     shown[panelIndex(FlowPanel::Mechanical)] = v.mechanical >= 0;
     shown[panelIndex(FlowPanel::Pyro)] = v.pyro >= 0;
     shown[panelIndex(FlowPanel::MetalHydro)] = v.pyro >= 0;
     // Without pyrometallurgy everything passed on ends in mineral
     // hydrometallurgy; with it only the slag can go there.
-    shown[panelIndex(FlowPanel::MineralHydro)] = v.pyro < 0 || hydrononmetal;
+    shown[panelIndex(FlowPanel::MineralHydro)] = v.pyro < 0 || route.slagToMineralHydro;
     return shown;
 }
 
-std::array<PanelPlacement, flowPanelCount> panelPlacements(std::int32_t dismant, std::int32_t cas, bool hydrononmetal)
+std::array<PanelPlacement, flowPanelCount> panelPlacements(const Route& route)
 {
-    const std::array<bool, flowPanelCount> shown = shownSteps(dismant, cas, hydrononmetal);
+    const std::array<bool, flowPanelCount> shown = shownSteps(route);
     std::array<PanelPlacement, flowPanelCount> placements = designPlacements;
     const auto at = [&placements](FlowPanel panel) -> PanelPlacement& { return placements[panelIndex(panel)]; };
     const auto isShown = [&shown](FlowPanel panel) { return shown[panelIndex(panel)]; };

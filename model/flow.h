@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/state.h"
+#include "model/scenario.h"
 
 namespace vantrelrec {
 
@@ -59,10 +59,10 @@ struct MaterialFlow {
     const std::optional<FlowBox>& operator[](FlowQuantity quantity) const { return boxes[quantityIndex(quantity)]; }
 };
 
-// Every box and percentage of element `element` (0..15) on the state's route
-// (code 0..7). Each step truncates to two decimals and the next one computes
+// Every box and percentage of element `element` (0..15) on the scenario's
+// route. Each step truncates to two decimals and the next one computes
 // from the shown number; a percentage of an input shown as "0" is "0%".
-MaterialFlow materialFlow(const CalculationState& state, int element);
+MaterialFlow materialFlow(const Scenario& scenario, int element);
 
 // The step panels of the diagram.
 enum class FlowPanel {
@@ -97,10 +97,10 @@ FlowBoxName flowBoxName(FlowQuantity quantity);
 // below set the shown steps side by side by these widths.
 inline constexpr std::array<int, flowPanelCount> panelWidths = {175, 211, 211, 247, 256, 331};
 
-// Which steps the diagram shows for a route code 0..7, by FlowPanel:
+// Which steps the diagram shows for a route, by FlowPanel:
 // dismantling when there is a level, the route's steps, and on a route with
 // pyrometallurgy the mineral hydrometallurgy only when the slag goes there.
-std::array<bool, flowPanelCount> shownSteps(std::int32_t dismant, std::int32_t cas, bool hydrononmetal);
+std::array<bool, flowPanelCount> shownSteps(const Route& route);
 
 // Where a step panel stands in the drawing area, in base pixels.
 struct PanelPlacement {
@@ -112,6 +112,6 @@ struct PanelPlacement {
 // Placement of the six step panels, by FlowPanel. The shown steps stand side
 // by side on the top row after the input panel, metal hydrometallurgy below
 // pyrometallurgy; a hidden panel keeps its design position.
-std::array<PanelPlacement, flowPanelCount> panelPlacements(std::int32_t dismant, std::int32_t cas, bool hydrononmetal);
+std::array<PanelPlacement, flowPanelCount> panelPlacements(const Route& route);
 
 }  // namespace vantrelrec

@@ -28,40 +28,36 @@ BatteryFields batteryFields(const Cell& cell, const PackConfiguration& configura
     return {cellTexts(cell), std::move(composition.module), std::move(composition.pack)};
 }
 
-CalculationState withoutInventory(const CalculationState& before)
+ConfirmedPack confirmPack(std::size_t cell, std::size_t configuration)
 {
-    CalculationState after = before;
-    after.metal = {};
-    after.battotal = 0.0;
-    after.total = 0.0;
-    return after;
-}
+    const PackConfiguration& pack = packConfigurations().at(configuration);
+    const Cell& chosen = cellCatalogue().at(cell);
+    // The figures are read back from the texts the window shows, so that the
+    // inventory carries the fields' display rounding.
+    const BatteryFields fields = batteryFields(chosen, pack);
 
-CalculationState confirmBattery(const CalculationState& before, const BatteryFields& fields,
-                                const PackConfiguration& configuration)
-{
-    // A new confirmation replaces the whole inventory, so entries this cell
-    // lacks go back to 0.
-    CalculationState after = withoutInventory(before);
+    ConfirmedPack confirmed;
+    confirmed.cell = cell;
+    confirmed.configuration = configuration;
+    confirmed.modulePackMasses = packComposition(chosen[CellField::Total].text, pack).modulePackMasses;
 
-    const int modules = configuration.modules;
+    const int modules = pack.modules;
     const double cells = static_cast<double>(modules * cellsPerModule);
-
     for (const auto& [element, field] : cellMaterials) {
-        after.metal[static_cast<std::size_t>(element)] = fieldNumber(fields.cell[fieldIndex(field)]) * cells;
+        confirmed.masses[static_cast<std::size_t>(element)] = fieldNumber(fields.cell[fieldIndex(field)]) * cells;
     }
-    after.battotal = fieldNumber(fields.cell[fieldIndex(CellField::Total)]) * cells;
+    confirmed.cellsMass = fieldNumber(fields.cell[fieldIndex(CellField::Total)]) * cells;
 
     const double moduleCount = static_cast<double>(modules);
-    after.metal[modulePackAluminumElement] =
+    confirmed.masses[modulePackAluminumElement] =
         fieldNumber(fields.pack.aluminum) + fieldNumber(fields.module.aluminum) * moduleCount;
-    after.metal[modulePackSteelElement] =
+    confirmed.masses[modulePackSteelElement] =
         fieldNumber(fields.pack.steel) + fieldNumber(fields.module.steel) * moduleCount;
-    after.metal[modulePackCopperElement] =
+    confirmed.masses[modulePackCopperElement] =
         fieldNumber(fields.pack.copper) + fieldNumber(fields.module.copper) * moduleCount;
 
-    after.total = fieldNumber(fields.pack.total);
-    return after;
+    confirmed.packMass = fieldNumber(fields.pack.total);
+    return confirmed;
 }
 
 }  // namespace vantrelrec

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstddef>
+
 #include "model/cells.h"
 #include "model/pack.h"
-#include "model/state.h"
+#include "model/scenario.h"
 
 namespace vantrelrec {
 
-// The battery window's fields as they stand when the user confirms.
+// The battery window's fields for a cell in a pack configuration.
 struct BatteryFields {
     CellTexts cell;
     ModuleBlock module;
@@ -16,16 +18,11 @@ struct BatteryFields {
 // The fields the battery window shows for a cell in a pack configuration.
 BatteryFields batteryFields(const Cell& cell, const PackConfiguration& configuration);
 
-// The state with no pack inventory: every element mass, battotal and total
-// at 0; packmetal and the route choice as they were.
-CalculationState withoutInventory(const CalculationState& before);
-
-// The state after confirming a battery: the inventory is cleared, then every
-// cell material is scaled to the cells of the pack, the module and pack
-// materials summed over the modules, battotal and total written, all from
-// the numbers the fields show. Al housing, Fe (LFP) and Ti (LTO) stay 0;
-// packmetal and the route choice are those of `before`.
-CalculationState confirmBattery(const CalculationState& before, const BatteryFields& fields,
-                                const PackConfiguration& configuration);
+// The pack that confirming cell `cell` of the catalogue in configuration
+// `configuration` gives. Every cell material is scaled to the cells of the
+// pack, the module and pack materials summed over the modules, and both
+// totals taken, all from the numbers the battery window's fields show. Al
+// housing, Fe (LFP) and Ti (LTO) stay 0.
+ConfirmedPack confirmPack(std::size_t cell, std::size_t configuration);
 
 }  // namespace vantrelrec

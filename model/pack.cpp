@@ -26,7 +26,7 @@ PackComposition packComposition(std::string_view cellTotalText, const PackConfig
     PackComposition result;
     ModuleBlock& module = result.module;
     PackBlock& pack = result.pack;
-    auto& packmetal = result.packmetal;
+    auto& masses = result.modulePackMasses;
 
     module.cells = numberText(fieldNumber(cellTotalText) * cellsPerModule);
     module.aluminum = moduleAluminum.text;
@@ -35,13 +35,13 @@ PackComposition packComposition(std::string_view cellTotalText, const PackConfig
     module.steel = moduleSteel.text;
     module.pcb = modulePcb.text;
 
-    packmetal[moduleAluminumSlot] = moduleAluminum.number;
-    packmetal[moduleSteelSlot] = moduleSteel.number;
-    packmetal[moduleCopperSlot] = moduleCopper.number;
+    masses[moduleAluminumSlot] = moduleAluminum.number;
+    masses[moduleSteelSlot] = moduleSteel.number;
+    masses[moduleCopperSlot] = moduleCopper.number;
 
     const double moduleCells = fieldNumber(module.cells);
     const double moduleTotal =
-        ((((moduleCells + packmetal[moduleAluminumSlot]) + packmetal[moduleSteelSlot]) + packmetal[moduleCopperSlot]) +
+        ((((moduleCells + masses[moduleAluminumSlot]) + masses[moduleSteelSlot]) + masses[moduleCopperSlot]) +
          fieldNumber(module.plastic)) +
         fieldNumber(module.pcb);
     module.total = numberText(moduleTotal);
@@ -53,15 +53,15 @@ PackComposition packComposition(std::string_view cellTotalText, const PackConfig
     pack.steel = configuration.steel.text;
     pack.pcb = configuration.pcb.text;
 
-    packmetal[packLevelAluminumSlot] = configuration.aluminum.number;
-    packmetal[packLevelSteelSlot] = configuration.steel.number;
-    packmetal[packLevelCopperSlot] = configuration.copper.number;
+    masses[packLevelAluminumSlot] = configuration.aluminum.number;
+    masses[packLevelSteelSlot] = configuration.steel.number;
+    masses[packLevelCopperSlot] = configuration.copper.number;
 
     // The module's own aluminium, plastic, copper, steel and PCB are not part
     // of the pack total: only the modules' cells and the pack-level parts.
     const double packTotal =
-        ((((fieldNumber(pack.modules) + packmetal[packLevelAluminumSlot]) + packmetal[packLevelSteelSlot]) +
-          packmetal[packLevelCopperSlot]) +
+        ((((fieldNumber(pack.modules) + masses[packLevelAluminumSlot]) + masses[packLevelSteelSlot]) +
+          masses[packLevelCopperSlot]) +
          fieldNumber(pack.plastic)) +
         fieldNumber(pack.pcb);
     pack.total = numberText(packTotal);

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "model/cells.h"
-#include "model/state.h"
+#include "model/scenario.h"
 
 namespace vantrelrec {
 
@@ -70,14 +70,14 @@ struct PackComposition {
     ModuleBlock module;
     PackBlock pack;
     // Aluminium, steel and copper of one module, then of the pack level.
-    Packmetal packmetal{};
+    ModulePackMasses modulePackMasses{};
 };
 
 // The caption in front of the pack's module field, "26 × module =" followed
 // by 21 blanks and "g" (UTF-8).
 std::string moduleCountCaption(const PackConfiguration& configuration);
 
-// Module block, pack block and packmetal for the cell total shown in the
+// Module block, pack block and module and pack-level masses for the cell total shown in the
 // cell's Total field. Each sum reads back the shown numbers of the fields it
 // adds, so 68.4 × 98 enters the pack as 6703.2.
 PackComposition packComposition(std::string_view cellTotalText, const PackConfiguration& configuration);

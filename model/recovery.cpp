@@ -15,9 +15,9 @@ namespace {
 // grouping follows the material path of each route and is kept as it is:
 // regrouping changes the last bit, which the truncation can show. Each route
 // reads only the variant rows of the steps it contains.
-double routeTerm(int cas, bool slag, std::size_t e, double processed)
+double routeTerm(int code, bool slag, std::size_t e, double processed)
 {
-    const RouteVariants v = routeVariants(cas);
+    const RouteVariants v = routeVariants(code);
     // Mineral hydrometallurgy is on every route; the other rows are read
     // only by the cases of the routes that contain their step.
     const std::size_t q = variantRow(v.nmhydro);
@@ -25,7 +25,7 @@ double routeTerm(int cas, bool slag, std::size_t e, double processed)
     const auto k = [&v] { return variantRow(v.mechanical); };
     const auto p = [&v] { return variantRow(v.pyro); };
     const auto m = [&v] { return variantRow(v.mhydro); };
-    switch (cas) {
+    switch (code) {
     case 0:
         return nmhydro[e][q][1] * processed;
     case 1:
@@ -91,35 +91,37 @@ RecoveryBasis basisOf(double initial, double recovered)
 
 }  // namespace
 
-double recoveredMass(const CalculationState& state, int element)
+double recoveredMass(const Scenario& scenario, int element)
 {
     const auto e = static_cast<std::size_t>(element);
-    const double mass = state.metal[e];
+    const ConfirmedPack& pack = scenario.pack;
+    const Route& route = scenario.route;
+    const double mass = pack.masses[e];
     // Dismantling takes module and pack material out before the route; cell
     // materials always go through the whole route.
     double dismantled = 0.0;
     double processed = mass;
     if (isModuleElement(element)) {
-        if (state.dismant == 1) {
-            dismantled = packLevelMass(state, element);
+        if (route.dismantling == DismantlingLevel::ToModule) {
+            dismantled = packLevelMass(pack, element);
             processed = mass - dismantled;
-        } else if (state.dismant != 0) {
+        } else if (route.dismantling != DismantlingLevel::None) {
             dismantled = mass;
             processed = 0.0;
         }
     }
-    return routeTerm(state.cas, state.hydrononmetal, e, processed) + dismantled * dismantledRecycledShare;
+    return routeTerm(route.code, route.slagToMineralHydro, e, processed) + dismantled * dismantledRecycledShare;
 }
 
-double carbonIntoPyro(const CalculationState& state)
+double carbonIntoPyro(const Scenario& scenario)
 {
-    const RouteVariants v = routeVariants(state.cas);
+    const RouteVariants v = routeVariants(scenario.route.code);
     if (v.pyro < 0) {
         return 0.0;
     }
     // What thermal and then mechanical treatment pass on, where the route
     // has them.
-    double reaching = state.metal[carbonElement];
+    double reaching = scenario.pack.masses[carbonElement];
     if (v.thermal >= 0) {
         reaching = thermal[carbonElement][variantRow(v.thermal)][1] * reaching;
     }
@@ -129,12 +131,12 @@ double carbonIntoPyro(const CalculationState& state)
     return reaching;
 }
 
-Recovery recovery(const CalculationState& state)
+Recovery recovery(const Scenario& scenario)
 {
     Recovery result;
-    for (int element : listedElements(state)) {
-        const double mass = state.metal[static_cast<std::size_t>(element)];
-        const double recovered = recoveredMass(state, element);
+    for (int element : listedElements(scenario.pack)) {
+        const double mass = scenario.pack.masses[static_cast<std::size_t>(element)];
+        const double recovered = recoveredMass(scenario, element);
         RecoveryRow row;
         row.element = element;
         row.label = elementLabel(element);
@@ -157,10 +159,10 @@ Recovery recovery(const CalculationState& state)
     for (std::size_t i = 0; i + 3 < result.rows.size(); ++i) {
         cellsOnly += result.rows[i].recycledMass;
     }
-    cellsOnly += carbonIntoPyro(state);
+    cellsOnly += carbonIntoPyro(scenario);
 
-    result.wholePack = basisOf(state.total, whole);
-    result.regulation = basisOf(state.battotal, cellsOnly);
+    result.wholePack = basisOf(scenario.pack.packMass, whole);
+    result.regulation = basisOf(scenario.pack.cellsMass, cellsOnly);
     return result;
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/state.h"
+#include "model/scenario.h"
 
 namespace vantrelrec {
 
@@ -53,20 +53,18 @@ struct Recovery {
     // enters pyrometallurgy counted as recovered.
     RecoveryBasis regulation;
 
-    // The row count the results window records as iRowRes.
-    std::int32_t rowCount() const { return static_cast<std::int32_t>(rows.size()); }
 };
 
 // Recycled mass of element `element` before truncation: the route's share of
 // the processed mass plus 99.9 % of what dismantling removes.
-double recoveredMass(const CalculationState& state, int element);
+double recoveredMass(const Scenario& scenario, int element);
 
-// Carbon that reaches pyrometallurgy on the state's route; 0 on a route
+// Carbon that reaches pyrometallurgy on the scenario's route; 0 on a route
 // without pyrometallurgy.
-double carbonIntoPyro(const CalculationState& state);
+double carbonIntoPyro(const Scenario& scenario);
 
-// Rows and totals of the results window for the inventory and route of
-// `state`. A basis of 0 g (no pack confirmed) has the rate 0.
-Recovery recovery(const CalculationState& state);
+// Rows and totals of the results window for the scenario's pack and route.
+// A basis of 0 g has the rate 0.
+Recovery recovery(const Scenario& scenario);
 
 }  // namespace vantrelrec

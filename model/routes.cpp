@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 namespace vantrelrec {
 
@@ -17,7 +18,10 @@ constexpr int codes[2][2][2] = {
 // Recycling-process number by route code; 0 where the route is rejected.
 constexpr std::array<int, routeCodeCount> processNumbers = {0, 3, 0, 0, 1, 2, 0, 4};
 
-constexpr std::array<std::string_view, 5> processMessages = {
+// Route code by recycling-process number 1..4.
+constexpr std::array<int, processCount> processCodes = {4, 5, 1, 7};
+
+constexpr std::array<std::string_view, processCount + 1> processMessages = {
     rejectedRouteMessage,  "Recycling process 1", "Recycling process 2",
     "Recycling process 3", "Recycling process 4",
 };
@@ -26,7 +30,12 @@ constexpr std::array<std::string_view, 5> processMessages = {
 
 int routeCode(bool thermal, bool mechanical, bool pyro) { return codes[thermal][mechanical][pyro]; }
 
-int routeNumber(int routeCode)
+int routeCode(const ProcessAnswers& answers)
+{
+    return routeCode(answers.thermal.value_or(false), answers.mechanical.value_or(false), answers.pyro);
+}
+
+int processNumber(int routeCode)
 {
     if (routeCode < 0 || routeCode >= routeCodeCount) {
         return 0;
@@ -34,45 +43,64 @@ int routeNumber(int routeCode)
     return processNumbers[static_cast<std::size_t>(routeCode)];
 }
 
-bool isAcceptedRoute(int routeCode) { return routeNumber(routeCode) != 0; }
+int processRouteCode(int processNumber) { return processCodes.at(static_cast<std::size_t>(processNumber - 1)); }
 
-std::string_view routeMessage(int routeCode) { return processMessages[static_cast<std::size_t>(routeNumber(routeCode))]; }
+bool isAcceptedRoute(int routeCode) { return processNumber(routeCode) != 0; }
 
-std::int32_t dismantlingLevel(bool noChecked, bool moduleChecked, bool cellChecked, std::int32_t previous)
+std::string processName(int routeCode) { return std::string(routeMessage(routeCode)); }
+
+std::string_view routeMessage(int routeCode) { return processMessages[static_cast<std::size_t>(processNumber(routeCode))]; }
+
+std::optional<Route> confirmedRoute(const ProcessAnswers& answers)
 {
-    if (noChecked) {
-        return 0;
+    const int code = routeCode(answers);
+    if (!isAcceptedRoute(code) || !answers.dismantling || !answers.thermal || !answers.mechanical) {
+        return std::nullopt;
     }
-    if (moduleChecked) {
-        return 1;
-    }
-    if (cellChecked) {
-        return 2;
-    }
-    return previous;
+    return Route{code, answers.slagToMineralHydro, *answers.dismantling};
 }
 
-CalculationState confirmRoute(const CalculationState& before, const ProcessAnswers& answers)
+ProcessAnswers answersFor(const Route& route)
 {
-    CalculationState after = before;
-    after.cas = routeCode(answers.thermal, answers.mechanical, answers.pyro);
-    // A rejected route leaves the slag choice as it was.
-    if (isAcceptedRoute(after.cas)) {
-        after.hydrononmetal = answers.slag;
+    ProcessAnswers answers;
+    answers.dismantling = route.dismantling;
+    answers.thermal = route.code == routeCode(true, false, true) || route.code == routeCode(true, true, true);
+    answers.mechanical = route.code == routeCode(false, true, true) || route.code == routeCode(true, true, true);
+    answers.pyro = true;
+    answers.slagToMineralHydro = route.slagToMineralHydro;
+    return answers;
+}
+
+std::string routeStatus(const ProcessAnswers& answers)
+{
+    std::vector<std::string_view> open;
+    if (!answers.dismantling) {
+        open.push_back("dismantling");
     }
-    return after;
-}
-
-CalculationState confirmDismantling(const CalculationState& before, const ProcessAnswers& answers)
-{
-    CalculationState after = before;
-    after.dismant = dismantlingLevel(answers.dismantleNo, answers.dismantleModule, answers.dismantleCell, before.dismant);
-    return after;
-}
-
-CalculationState confirmProcess(const CalculationState& before, const ProcessAnswers& answers)
-{
-    return confirmDismantling(confirmRoute(before, answers), answers);
+    if (!answers.thermal) {
+        open.push_back("thermal treatment");
+    }
+    if (!answers.mechanical) {
+        open.push_back("mechanical treatment");
+    }
+    if (!answers.pyro) {
+        open.push_back("pyrometallurgy");
+    }
+    if (open.empty()) {
+        return processName(routeCode(answers));
+    }
+    std::string status = "Still to answer: ";
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        status += (i == 0 ? "" : (i + 1 == open.size() ? " and " : ", "));
+        status += open[i];
+    }
+    status += '.';
+    // Only a route through pyrometallurgy is accepted, and pyrometallurgy is
+    // the last question; say so once the others are answered.
+    if (open.size() == 1 && !answers.pyro) {
+        status += " A route without pyrometallurgy is not accepted.";
+    }
+    return status;
 }
 
 }  // namespace vantrelrec

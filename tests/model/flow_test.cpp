@@ -24,25 +24,25 @@ struct Shown {
 
 struct FlowCase {
     const char* name;
-    CalculationState state;
+    Scenario state;
     int element;
     std::vector<Shown> boxes;  // every box shown; all others absent
 };
 
-CalculationState withRoute(CalculationState state, std::int32_t cas, bool slag, std::int32_t dismant)
+Scenario withRoute(Scenario state, std::int32_t cas, bool slag, std::int32_t dismant)
 {
-    state.cas = cas;
-    state.hydrononmetal = slag;
-    state.dismant = dismant;
+    state.route.code = cas;
+    state.route.slagToMineralHydro = slag;
+    state.route.dismantling = static_cast<DismantlingLevel>(dismant);
     return state;
 }
 
-CalculationState single(int element, double mass, double packLevel = 0.0)
+Scenario single(int element, double mass, double packLevel = 0.0)
 {
-    CalculationState state;
-    state.metal[static_cast<std::size_t>(element)] = mass;
+    Scenario state;
+    state.pack.masses[static_cast<std::size_t>(element)] = mass;
     if (isModuleElement(element)) {
-        state.packmetal[packLevelSlot(element)] = packLevel;
+        state.pack.modulePackMasses[packLevelSlot(element)] = packLevel;
     }
     return state;
 }
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The boxes a computation fills are exactly those of the steps the diagram shows.
 TEST(FlowSteps, BoxesBelongToTheShownSteps)
 {
-    const CalculationState pack = lgZoe();
+    const Scenario pack = lgZoe();
     const std::array<std::pair<FlowPanel, std::vector<Q>>, flowPanelCount> panels = {{
         {FlowPanel::Dismantle, {Q::DismantlingLost, Q::DismantlingRecycled}},
         {FlowPanel::Thermal, {Q::ThermalCollected, Q::ThermalLost}},
@@ -217,7 +217,7 @@ TEST(FlowSteps, BoxesBelongToTheShownSteps)
     for (std::int32_t cas = 0; cas < 8; ++cas) {
         for (bool slag : {false, true}) {
             for (std::int32_t level : {0, 1, 2}) {
-                const auto shown = shownSteps(level, cas, slag);
+                const auto shown = shownSteps(Route{cas, slag, static_cast<DismantlingLevel>(level)});
                 for (int element : {5, modulePackSteelElement}) {
                     const MaterialFlow flow = materialFlow(withRoute(pack, cas, slag, level), element);
                     EXPECT_TRUE(flow[Q::Input].has_value());
@@ -275,7 +275,7 @@ TEST_P(PanelPlacements, ByRouteSlagAndDismantling)
     const PlacementCase& c = GetParam();
     for (std::int32_t dismant : {0, 1, 2}) {
         const int d = dismant == 0 ? 0 : 175;
-        const auto placements = panelPlacements(dismant, c.cas, c.slag);
+        const auto placements = panelPlacements(Route{c.cas, c.slag, static_cast<DismantlingLevel>(dismant)});
         std::array<bool, flowPanelCount> visible{};
         for (const Placement& p : c.placed) {
             const PanelPlacement& got = placements[panelIndex(p.panel)];
@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Route 7 with dismantling and slag is the design arrangement itself.
 TEST(PanelPlacementDesign, FullRouteWithDismantlingStandsAtTheDesignPositions)
 {
-    const auto placements = panelPlacements(1, 7, true);
+    const auto placements = panelPlacements(Route{7, true, DismantlingLevel::ToModule});
     for (std::size_t i = 0; i < flowPanelCount; ++i) {
         EXPECT_TRUE(placements[i].visible) << i;
         EXPECT_EQ(placements[i].x, design[i].first) << i;

@@ -9,18 +9,12 @@
 namespace vantrelrec {
 namespace {
 
-CalculationState confirmed(std::size_t cell, std::size_t configuration, const CalculationState& before = {})
-{
-    const PackConfiguration& pack = packConfigurations()[configuration];
-    return confirmBattery(before, batteryFields(cellCatalogue()[cell], pack), pack);
-}
-
 struct InventoryCase {
     std::size_t cell;
     std::size_t configuration;
-    std::array<const char*, elementCount> metal;
-    const char* battotal;
-    const char* total;
+    std::array<const char*, elementCount> masses;
+    const char* cellsMass;
+    const char* packMass;
 };
 
 void PrintTo(const InventoryCase& c, std::ostream* os)
@@ -28,21 +22,23 @@ void PrintTo(const InventoryCase& c, std::ostream* os)
     *os << cellCatalogue()[c.cell].name << " in " << packConfigurations()[c.configuration].name;
 }
 
-class BatteryConfirmation : public ::testing::TestWithParam<InventoryCase> {};
+class PackConfirmation : public ::testing::TestWithParam<InventoryCase> {};
 
-TEST_P(BatteryConfirmation, WritesTheInventoryToFifteenDigits)
+TEST_P(PackConfirmation, WritesTheInventoryToFifteenDigits)
 {
     const InventoryCase& c = GetParam();
-    const CalculationState state = confirmed(c.cell, c.configuration);
+    const ConfirmedPack pack = confirmPack(c.cell, c.configuration);
+    EXPECT_EQ(pack.cell, c.cell);
+    EXPECT_EQ(pack.configuration, c.configuration);
     for (std::size_t e = 0; e < elementCount; ++e) {
-        EXPECT_EQ(numberText(state.metal[e]), c.metal[e]) << "element " << e;
+        EXPECT_EQ(numberText(pack.masses[e]), c.masses[e]) << "element " << e;
     }
-    EXPECT_EQ(numberText(state.battotal), c.battotal);
-    EXPECT_EQ(numberText(state.total), c.total);
+    EXPECT_EQ(numberText(pack.cellsMass), c.cellsMass);
+    EXPECT_EQ(numberText(pack.packMass), c.packMass);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CellsAndPacks, BatteryConfirmation,
+    CellsAndPacks, PackConfirmation,
     ::testing::Values(
         InventoryCase{0,
                       0,
@@ -63,117 +59,82 @@ INSTANTIATE_TEST_SUITE_P(
                       "169951.6",
                       "169996.8"}));
 
-// The pack total as computed is 174328.40000000002; the state keeps the
+// The pack total as computed is 174328.40000000002; the pack keeps the
 // number its field shows.
-TEST(BatteryConfirmationNumbers, TotalIsTheShownPackTotal)
+TEST(PackConfirmationNumbers, TotalIsTheShownPackTotal)
 {
-    EXPECT_EQ(confirmed(0, 0).total, 174328.4);
-    EXPECT_EQ(confirmed(0, 1).total, 87198.2);
+    EXPECT_EQ(confirmPack(0, 0).packMass, 174328.4);
+    EXPECT_EQ(confirmPack(0, 1).packMass, 87198.2);
 }
 
-TEST(BatteryConfirmationNumbers, HalfThePackHalvesEveryCellMaterial)
+TEST(PackConfirmationNumbers, HalfThePackHalvesEveryCellMaterial)
 {
-    const CalculationState zoe = confirmed(0, 0);
-    const CalculationState ego = confirmed(0, 1);
+    const ConfirmedPack zoe = confirmPack(0, 0);
+    const ConfirmedPack ego = confirmPack(0, 1);
     for (int e = 0; e < firstModuleElement; ++e) {
-        EXPECT_EQ(ego.metal[static_cast<std::size_t>(e)] * 2, zoe.metal[static_cast<std::size_t>(e)]) << e;
+        EXPECT_EQ(ego.masses[static_cast<std::size_t>(e)] * 2, zoe.masses[static_cast<std::size_t>(e)]) << e;
     }
 }
 
-TEST(BatteryConfirmationNumbers, CathodeAluminiumOfTheSamsungCell)
+TEST(PackConfirmationNumbers, CathodeAluminiumOfTheSamsungCell)
 {
-    const CalculationState state = confirmed(1, 0);
-    EXPECT_EQ(state.metal[7], 0.0);
-    EXPECT_EQ(state.metal[8], 0.066 * 2548.0);
+    const ConfirmedPack pack = confirmPack(1, 0);
+    EXPECT_EQ(pack.masses[7], 0.0);
+    EXPECT_EQ(pack.masses[8], 0.066 * 2548.0);
 }
 
-// Everything but the inventory, battotal and total is left as it was:
-// packmetal belongs to the configuration shown, the rest to other windows.
-TEST(BatteryConfirmationState, KeepsWhatTheConfirmationDoesNotWrite)
+// The module and pack-level masses belong to the confirmed configuration,
+// whatever the battery window showed before.
+TEST(PackConfirmationNumbers, ModuleAndPackLevelMassesOfTheConfirmedConfiguration)
 {
-    CalculationState before;
-    before.packmetal = {1, 2, 3, 4, 5, 6};
-    before.cas = 7;
-    before.dismant = 2;
-    before.hydrononmetal = true;
-    before.iRow = 3;
-    before.selele[1] = 9;
-    before.iRowRes = 4;
-    before.metal.fill(99.0);
-
-    const CalculationState after = confirmed(2, 1, before);
-    EXPECT_EQ(after.packmetal, before.packmetal);
-    EXPECT_EQ(after.cas, 7);
-    EXPECT_EQ(after.dismant, 2);
-    EXPECT_TRUE(after.hydrononmetal);
-    EXPECT_EQ(after.iRow, 3);
-    EXPECT_EQ(after.selele, before.selele);
-    EXPECT_EQ(after.iRowRes, 4);
-    EXPECT_EQ(after.metal[1], 0.0);
-    EXPECT_EQ(after.metal[9], 0.0);
-    EXPECT_EQ(after.metal[12], 0.0);
+    EXPECT_EQ(confirmPack(0, 0).modulePackMasses, (ModulePackMasses{12, 72, 43.1, 40.2, 0, 0}));
+    EXPECT_EQ(confirmPack(0, 1).modulePackMasses, (ModulePackMasses{12, 72, 43.1, 0, 52, 0}));
 }
 
-// A second confirmation replaces the first inventory, so the cathode
-// aluminium of the Samsung cell does not linger under the LG cell.
-TEST(BatteryConfirmationState, ReplacesThePreviousInventory)
-{
-    const CalculationState first = confirmed(1, 0);
-    ASSERT_GT(first.metal[8], 0.0);
-    const CalculationState second = confirmed(0, 1, first);
-    EXPECT_EQ(second.metal[8], 0.0);
-    EXPECT_EQ(second.metal, confirmed(0, 1).metal);
-    EXPECT_EQ(second.battotal, confirmed(0, 1).battotal);
-}
-
-// The confirmation reads the fields, not the catalogue: what the window
-// shows is what enters the inventory.
-TEST(BatteryConfirmationState, ComputesFromTheFieldTexts)
-{
-    const PackConfiguration& zoe = packConfigurations()[0];
-    BatteryFields fields = batteryFields(cellCatalogue()[0], zoe);
-    fields.cell[fieldIndex(CellField::Cobalt)] = std::string("1");
-    fields.module.steel = std::string("10");
-    fields.pack.steel = std::string("3");
-    fields.pack.total = std::string("5");
-    const CalculationState state = confirmBattery({}, fields, zoe);
-    EXPECT_EQ(state.metal[5], 2548.0);
-    EXPECT_EQ(state.metal[modulePackSteelElement], 263.0);
-    EXPECT_EQ(state.total, 5.0);
-}
-
-TEST(BatteryConfirmationState, EveryConfirmedPackHasModuleAndPackMaterials)
+TEST(PackConfirmationNumbers, EveryConfirmedPackHasModuleAndPackMaterials)
 {
     for (std::size_t cell = 0; cell < cellCount; ++cell) {
-        for (std::size_t pack = 0; pack < packConfigurationCount; ++pack) {
-            const CalculationState state = confirmed(cell, pack);
-            SCOPED_TRACE(testing::Message() << "cell " << cell << " pack " << pack);
-            EXPECT_GT(state.metal[modulePackAluminumElement], 0.0);
-            EXPECT_GT(state.metal[modulePackSteelElement], 0.0);
-            EXPECT_GT(state.metal[modulePackCopperElement], 0.0);
-            EXPECT_EQ(state.metal[1], 0.0);
-            EXPECT_EQ(state.metal[9], 0.0);
-            EXPECT_EQ(state.metal[12], 0.0);
+        for (std::size_t configuration = 0; configuration < packConfigurationCount; ++configuration) {
+            const ConfirmedPack pack = confirmPack(cell, configuration);
+            SCOPED_TRACE(testing::Message() << "cell " << cell << " pack " << configuration);
+            EXPECT_GT(pack.masses[modulePackAluminumElement], 0.0);
+            EXPECT_GT(pack.masses[modulePackSteelElement], 0.0);
+            EXPECT_GT(pack.masses[modulePackCopperElement], 0.0);
+            EXPECT_EQ(pack.masses[1], 0.0);
+            EXPECT_EQ(pack.masses[9], 0.0);
+            EXPECT_EQ(pack.masses[12], 0.0);
         }
     }
 }
 
-// Clearing the inventory keeps what the other windows wrote.
-TEST(WithoutInventoryTest, ClearsMassesAndTotalsOnly)
+// Listed elements: exactly zero is no row; any other mass, however small, is one.
+TEST(ListedElements, ThoseThatHaveAMassInElementOrder)
 {
-    CalculationState before = confirmed(0, 0);
-    before.cas = 7;
-    before.dismant = 2;
-    before.hydrononmetal = true;
-    before.packmetal = {12, 72, 43.1, 0, 52, 0};
-    const CalculationState after = withoutInventory(before);
-    EXPECT_EQ(after.metal, (std::array<double, elementCount>{}));
-    EXPECT_EQ(after.total, 0.0);
-    EXPECT_EQ(after.battotal, 0.0);
-    EXPECT_EQ(after.packmetal, before.packmetal);
-    EXPECT_EQ(after.cas, 7);
-    EXPECT_EQ(after.dismant, 2);
-    EXPECT_TRUE(after.hydrononmetal);
+    ConfirmedPack pack;
+    EXPECT_TRUE(listedElements(pack).empty());
+    pack.masses[15] = 1120.6;
+    pack.masses[0] = 29047.2;
+    pack.masses[8] = 1e-9;
+    pack.masses[4] = -0.0;
+    EXPECT_EQ(listedElements(pack), (std::vector<int>{0, 8, 15}));
+}
+
+TEST(ListedElements, PackLevelMassOfAModuleElementIsItsSlot)
+{
+    ConfirmedPack pack;
+    pack.modulePackMasses = {12, 72, 43.1, 40.2, 52, 7};
+    EXPECT_EQ(packLevelMass(pack, modulePackAluminumElement), 40.2);
+    EXPECT_EQ(packLevelMass(pack, modulePackSteelElement), 52);
+    EXPECT_EQ(packLevelMass(pack, modulePackCopperElement), 7);
+}
+
+TEST(ScenarioDescription, NamesCellPackProcessSlagAndLevel)
+{
+    EXPECT_EQ(scenarioDescription({confirmPack(0, 0), Route{1, true, DismantlingLevel::ToModule}}),
+              "LG INR21700 M50, Renault ZOE, Recycling process 3, slag to hydrometallurgy, dismantling to module "
+              "level");
+    EXPECT_EQ(scenarioDescription({confirmPack(1, 1), Route{7, false, DismantlingLevel::None}}),
+              "Samsung INR21700 48G, e. GO., Recycling process 4, slag not to hydrometallurgy, no dismantling");
 }
 
 }  // namespace

@@ -83,12 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PackComposition, PackmetalOfEachConfiguration)
 {
-    const Packmetal zoeMetals = {12.0, 72.0, 43.1, 40.2, 0.0, 0.0};
-    const Packmetal egoMetals = {12.0, 72.0, 43.1, 0.0, 52.0, 0.0};
+    const ModulePackMasses zoeMetals = {12.0, 72.0, 43.1, 40.2, 0.0, 0.0};
+    const ModulePackMasses egoMetals = {12.0, 72.0, 43.1, 0.0, 52.0, 0.0};
     for (const Cell& cell : cellCatalogue()) {
         SCOPED_TRACE(std::string(cell.name));
-        EXPECT_EQ(packComposition(cell[CellField::Total].text, zoe()).packmetal, zoeMetals);
-        EXPECT_EQ(packComposition(cell[CellField::Total].text, ego()).packmetal, egoMetals);
+        EXPECT_EQ(packComposition(cell[CellField::Total].text, zoe()).modulePackMasses, zoeMetals);
+        EXPECT_EQ(packComposition(cell[CellField::Total].text, ego()).modulePackMasses, egoMetals);
     }
 }
 

@@ -12,19 +12,19 @@
 namespace vantrelrec {
 namespace {
 
-CalculationState route(CalculationState state, std::int32_t cas, bool slag, std::int32_t dismant)
+Scenario route(Scenario state, std::int32_t cas, bool slag, std::int32_t dismant)
 {
-    state.cas = cas;
-    state.hydrononmetal = slag;
-    state.dismant = dismant;
+    state.route.code = cas;
+    state.route.slagToMineralHydro = slag;
+    state.route.dismantling = static_cast<DismantlingLevel>(dismant);
     return state;
 }
 
 // One element of the given mass, everything else empty.
-CalculationState single(int element, double mass)
+Scenario single(int element, double mass)
 {
-    CalculationState state;
-    state.metal[static_cast<std::size_t>(element)] = mass;
+    Scenario state;
+    state.pack.masses[static_cast<std::size_t>(element)] = mass;
     return state;
 }
 
@@ -47,8 +47,8 @@ class RecoveryRows : public ::testing::TestWithParam<RowCase> {};
 TEST_P(RecoveryRows, RecycledMassAndRate)
 {
     const RowCase& c = GetParam();
-    CalculationState state = single(c.element, c.mass);
-    state.packmetal[packLevelSteelSlot] = c.packLevelSteel;
+    Scenario state = single(c.element, c.mass);
+    state.pack.modulePackMasses[packLevelSteelSlot] = c.packLevelSteel;
     const Recovery result = recovery(route(state, c.cas, c.slag, c.dismant));
     ASSERT_EQ(result.rows.size(), 1u);
     const RecoveryRow& row = result.rows[0];
@@ -93,12 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
 // the route: 99.9 % of it, whatever the route.
 TEST(RecoveryDismantling, CellLevelMakesModuleMaterialsIndependentOfTheRoute)
 {
-    const CalculationState pack = lgZoe();
+    const Scenario pack = lgZoe();
     for (std::int32_t cas = 0; cas < 8; ++cas) {
         for (bool slag : {false, true}) {
-            const CalculationState state = route(pack, cas, slag, 2);
+            const Scenario state = route(pack, cas, slag, 2);
             for (int e = firstModuleElement; e <= lastModuleElement; ++e) {
-                const double mass = state.metal[static_cast<std::size_t>(e)];
+                const double mass = state.pack.masses[static_cast<std::size_t>(e)];
                 EXPECT_EQ(recoveredMass(state, e), mass * 0.999) << "route " << cas << " element " << e;
             }
         }
@@ -107,7 +107,7 @@ TEST(RecoveryDismantling, CellLevelMakesModuleMaterialsIndependentOfTheRoute)
 
 TEST(RecoveryDismantling, NeverChangesCellMaterials)
 {
-    const CalculationState pack = lgZoe();
+    const Scenario pack = lgZoe();
     for (std::int32_t cas = 0; cas < 8; ++cas) {
         for (bool slag : {false, true}) {
             const Recovery none = recovery(route(pack, cas, slag, 0));
@@ -129,7 +129,7 @@ TEST(RecoveryDismantling, NeverChangesCellMaterials)
 // With no pack-level part, dismantling to module level removes nothing.
 TEST(RecoveryDismantling, ModuleLevelWithoutPackLevelPartIsNoDismantling)
 {
-    const CalculationState state = single(modulePackCopperElement, 1120.6);
+    const Scenario state = single(modulePackCopperElement, 1120.6);
     EXPECT_EQ(recoveredMass(route(state, 7, true, 1), modulePackCopperElement),
               recoveredMass(route(state, 7, true, 0), modulePackCopperElement));
 }
@@ -139,7 +139,7 @@ TEST(RecoveryRowsOfAPack, ElementOrderLabelsAndRowCount)
     const Recovery result = recovery(route(lgZoe(), 4, false, 1));
     const std::array<int, 12> elements = {0, 2, 3, 4, 5, 6, 7, 10, 11, 13, 14, 15};
     ASSERT_EQ(result.rows.size(), elements.size());
-    EXPECT_EQ(result.rowCount(), 12);
+    EXPECT_EQ(result.rows.size(), 12u);
     for (std::size_t i = 0; i < elements.size(); ++i) {
         EXPECT_EQ(result.rows[i].element, elements[i]);
         EXPECT_EQ(result.rows[i].label, elementLabel(elements[i]));
@@ -201,7 +201,7 @@ class CarbonIntoPyro : public ::testing::TestWithParam<CarbonCase> {};
 
 TEST_P(CarbonIntoPyro, CarbonThatReachesPyrometallurgy)
 {
-    CalculationState state = single(carbonElement, 1000.0);
+    Scenario state = single(carbonElement, 1000.0);
     for (bool slag : {false, true}) {
         EXPECT_EQ(carbonIntoPyro(route(state, GetParam().cas, slag, 0)), GetParam().carbon);
     }
@@ -217,25 +217,25 @@ INSTANTIATE_TEST_SUITE_P(Routes, CarbonIntoPyro,
 // the sum is truncated.
 TEST(RecoveryRegulationBasis, SumsAllButTheLastThreeRowsPlusCarbon)
 {
-    CalculationState state;
-    state.metal[5] = 1000.0;
-    state.metal[10] = 0.0012;
-    state.metal[modulePackAluminumElement] = 1.0;
-    state.metal[modulePackSteelElement] = 1.0;
-    state.metal[modulePackCopperElement] = 1.0;
-    state.battotal = 2000.0;
-    state.total = 2003.0;
+    Scenario state;
+    state.pack.masses[5] = 1000.0;
+    state.pack.masses[10] = 0.0012;
+    state.pack.masses[modulePackAluminumElement] = 1.0;
+    state.pack.masses[modulePackSteelElement] = 1.0;
+    state.pack.masses[modulePackCopperElement] = 1.0;
+    state.pack.cellsMass = 2000.0;
+    state.pack.packMass = 2003.0;
     const Recovery result = recovery(route(state, 1, false, 0));
-    ASSERT_EQ(result.rowCount(), 5);
+    ASSERT_EQ(result.rows.size(), 5u);
     // Cobalt 950.399, carbon row 0, carbon into pyrometallurgy 0.0012.
     EXPECT_EQ(result.regulation.recycledMassText, "950.4");
     EXPECT_EQ(result.regulation.rateText, "Total recovery rate:   47.5%");
 
-    CalculationState fewRows = single(5, 1000.0);
-    fewRows.metal[10] = 500.0;
-    fewRows.battotal = 1000.0;
+    Scenario fewRows = single(5, 1000.0);
+    fewRows.pack.masses[10] = 500.0;
+    fewRows.pack.cellsMass = 1000.0;
     const Recovery few = recovery(route(fewRows, 1, false, 0));
-    ASSERT_EQ(few.rowCount(), 2);
+    ASSERT_EQ(few.rows.size(), 2u);
     EXPECT_EQ(few.regulation.recycledMassText, "500");
     EXPECT_EQ(few.wholePack.recycledMassText, "950.399");
 }
@@ -247,7 +247,7 @@ TEST(RecoveryEmptyBasis, NoPackConfirmed)
     for (std::int32_t cas = 0; cas < 8; ++cas) {
         const Recovery result = recovery(route({}, cas, true, 1));
         EXPECT_TRUE(result.rows.empty());
-        EXPECT_EQ(result.rowCount(), 0);
+        EXPECT_EQ(result.rows.size(), 0u);
         for (const RecoveryBasis* basis : {&result.wholePack, &result.regulation}) {
             EXPECT_EQ(basis->initialMassText, "0");
             EXPECT_EQ(basis->recycledMassText, "0");

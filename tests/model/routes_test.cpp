@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -18,7 +19,7 @@ struct RouteCase {
     const char* message;
 };
 
-constexpr const char* rejected = "This process is still under developing! \n Please re-select!";
+constexpr const char* rejected = "This process is still under development! \n Please re-select!";
 
 void PrintTo(const RouteCase& c, std::ostream* os)
 {
@@ -33,7 +34,11 @@ TEST_P(RouteCodes, CodeVerdictNumberAndMessage)
     const int code = routeCode(c.thermal, c.mechanical, c.pyro);
     EXPECT_EQ(code, c.code);
     EXPECT_EQ(isAcceptedRoute(code), c.number != 0);
-    EXPECT_EQ(routeNumber(code), c.number);
+    EXPECT_EQ(processNumber(code), c.number);
+    if (c.number != 0) {
+        EXPECT_EQ(processRouteCode(c.number), code);
+        EXPECT_EQ(processName(code), c.message);
+    }
     EXPECT_EQ(routeMessage(code), c.message);
 }
 
@@ -52,14 +57,14 @@ TEST(RouteMessages, RejectionKeepsItsLineFeedAndBlanks)
 {
     const std::string message(rejectedRouteMessage);
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
-    EXPECT_NE(message.find("developing! \n Please"), std::string::npos);
-    EXPECT_EQ(message.size(), 59u);
+    EXPECT_NE(message.find("development! \n Please"), std::string::npos);
+    EXPECT_EQ(message.size(), 60u);
 }
 
 TEST(RouteMessages, PyrometallurgyExplanation)
 {
     EXPECT_EQ(pyroExplanation,
-              "Currently, Pyrometallurgy is still needed before hydrometallurgy in order to remove undesicred "
+              "Currently, Pyrometallurgy is still needed before hydrometallurgy in order to remove undesired "
               "impurities. \n Therefore, Pyrometallurgy must be selected!");
 }
 
@@ -67,87 +72,89 @@ TEST(RouteMessages, CodesOutsideTheTableAreRejected)
 {
     for (int code : {-1, 8, 100}) {
         EXPECT_FALSE(isAcceptedRoute(code)) << code;
-        EXPECT_EQ(routeNumber(code), 0) << code;
+        EXPECT_EQ(processNumber(code), 0) << code;
         EXPECT_EQ(routeMessage(code), rejected) << code;
     }
 }
 
-struct LevelCase {
-    bool no;
-    bool module;
-    bool cell;
-    std::int32_t previous;
-    std::int32_t level;
-};
+using Level = DismantlingLevel;
 
-void PrintTo(const LevelCase& c, std::ostream* os)
+// Answers that make every question answered, on route (thermal, mechanical).
+ProcessAnswers answered(bool thermal, bool mechanical, bool slag, Level level)
 {
-    *os << "no " << c.no << " module " << c.module << " cell " << c.cell << " previous " << c.previous;
+    ProcessAnswers answers;
+    answers.dismantling = level;
+    answers.thermal = thermal;
+    answers.mechanical = mechanical;
+    answers.pyro = true;
+    answers.slagToMineralHydro = slag;
+    return answers;
 }
-
-class DismantlingLevel : public ::testing::TestWithParam<LevelCase> {};
-
-TEST_P(DismantlingLevel, FromTheCheckedButtons)
-{
-    const LevelCase& c = GetParam();
-    EXPECT_EQ(dismantlingLevel(c.no, c.module, c.cell, c.previous), c.level);
-}
-
-INSTANTIATE_TEST_SUITE_P(Answers, DismantlingLevel,
-                         ::testing::Values(LevelCase{true, false, false, 2, 0},
-                                           LevelCase{false, true, false, 0, 1},
-                                           LevelCase{false, false, true, 0, 2},
-                                           // No outranks a level button, module level outranks cell level.
-                                           LevelCase{true, true, false, 2, 0},
-                                           LevelCase{false, true, true, 0, 1},
-                                           // Unanswered keeps the level of the last confirmation.
-                                           LevelCase{false, false, false, 0, 0},
-                                           LevelCase{false, false, false, 1, 1},
-                                           LevelCase{false, false, false, 2, 2}));
 
 struct ConfirmationCase {
     const char* name;
     ProcessAnswers answers;
-    std::int32_t cas;
-    std::int32_t dismant;
-    bool hydrononmetal;
+    std::optional<Route> route;
+    const char* status;
 };
 
 void PrintTo(const ConfirmationCase& c, std::ostream* os) { *os << c.name; }
 
 class ProcessConfirmation : public ::testing::TestWithParam<ConfirmationCase> {};
 
-// The state before every case: route 5 with slag and cell-level dismantling.
-TEST_P(ProcessConfirmation, WritesRouteSlagAndLevel)
+TEST_P(ProcessConfirmation, RouteAndStatusBeforeConfirming)
 {
-    CalculationState before;
-    before.cas = 5;
-    before.dismant = 2;
-    before.hydrononmetal = true;
-    before.metal[5] = 1000.0;
-    before.packmetal[packLevelSteelSlot] = 52.0;
-
     const ConfirmationCase& c = GetParam();
-    const CalculationState after = confirmProcess(before, c.answers);
-    EXPECT_EQ(after.cas, c.cas);
-    EXPECT_EQ(after.dismant, c.dismant);
-    EXPECT_EQ(after.hydrononmetal, c.hydrononmetal);
-    EXPECT_EQ(after.metal, before.metal);
-    EXPECT_EQ(after.packmetal, before.packmetal);
+    EXPECT_EQ(confirmedRoute(c.answers), c.route);
+    EXPECT_EQ(routeStatus(c.answers), c.status);
 }
 
-// Answers: thermal, mechanical, pyro, slag, dismantling No, module level, cell level.
+ProcessAnswers withoutPyro()
+{
+    ProcessAnswers answers = answered(true, true, true, Level::ToCell);
+    answers.pyro = false;
+    return answers;
+}
+
+ProcessAnswers onlyDismantling()
+{
+    ProcessAnswers answers;
+    answers.dismantling = Level::None;
+    return answers;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Answers, ProcessConfirmation,
     ::testing::Values(
-        ConfirmationCase{"NothingAnswered", {}, 0, 2, true},
-        ConfirmationCase{"RejectedKeepsSlagButWritesLevel", {true, true, false, false, true, false, false}, 6, 0, true},
-        ConfirmationCase{"RejectedIgnoresTheSlagBox", {false, true, false, false, false, true, false}, 2, 1, true},
-        ConfirmationCase{"AcceptedWithSlag", {false, false, true, true, true, false, false}, 1, 0, true},
-        ConfirmationCase{"AcceptedWithoutSlagClearsIt", {true, true, true, false, false, false, true}, 7, 2, false},
-        ConfirmationCase{"AcceptedWithLevelUnanswered", {false, true, true, false, false, false, false}, 4, 2, false},
-        ConfirmationCase{"ThermalAndPyro", {true, false, true, true, false, true, false}, 5, 1, true}),
+        ConfirmationCase{"NothingAnswered", {}, std::nullopt,
+                         "Still to answer: dismantling, thermal treatment, mechanical treatment and pyrometallurgy."},
+        ConfirmationCase{"OnlyDismantling", onlyDismantling(), std::nullopt,
+                         "Still to answer: thermal treatment, mechanical treatment and pyrometallurgy."},
+        ConfirmationCase{"PyroOpen", withoutPyro(), std::nullopt,
+                         "Still to answer: pyrometallurgy. A route without pyrometallurgy is not accepted."},
+        ConfirmationCase{"Process1", answered(false, true, false, Level::ToModule), Route{4, false, Level::ToModule},
+                         "Recycling process 1"},
+        ConfirmationCase{"Process2", answered(true, false, true, Level::None), Route{5, true, Level::None},
+                         "Recycling process 2"},
+        ConfirmationCase{"Process3", answered(false, false, true, Level::ToCell), Route{1, true, Level::ToCell},
+                         "Recycling process 3"},
+        ConfirmationCase{"Process4", answered(true, true, false, Level::None), Route{7, false, Level::None},
+                         "Recycling process 4"}),
     [](const ::testing::TestParamInfo<ConfirmationCase>& info) { return std::string(info.param.name); });
+
+// A process window opens on the answers of the confirmed route, so that
+// confirming again confirms the same route.
+TEST(ProcessConfirmationRoundTrip, AnswersForEveryAcceptedRouteConfirmIt)
+{
+    for (int process = 1; process <= processCount; ++process) {
+        for (bool slag : {false, true}) {
+            for (Level level : dismantlingLevels) {
+                const Route route{processRouteCode(process), slag, level};
+                EXPECT_EQ(confirmedRoute(answersFor(route)), route) << "process " << process;
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace vantrelrec

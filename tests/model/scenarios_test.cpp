@@ -1,6 +1,6 @@
 // Properties over every pack the tool models and every route it can hold:
 // five cells, two packs, eight route codes, both slag choices, three
-// dismantling levels, with the inventory written by the battery confirmation.
+// dismantling levels, with the inventory that confirming the pack writes.
 
 #include <gtest/gtest.h>
 
@@ -24,38 +24,27 @@ namespace {
 
 using Q = FlowQuantity;
 
-struct Scenario {
-    CalculationState state;
+struct NamedScenario {
+    Scenario state;
     std::string name;
 };
 
 // Confirms the pack as the battery window does, then every combination of
 // process answers as the process window does.
-std::vector<Scenario> scenarios(std::size_t cellIndex, std::size_t packIndex)
+std::vector<NamedScenario> scenarios(std::size_t cellIndex, std::size_t packIndex)
 {
     const Cell& cell = cellCatalogue()[cellIndex];
     const PackConfiguration& pack = packConfigurations()[packIndex];
-    const CalculationState confirmed = confirmedPack(cell, pack);
+    const ConfirmedPack confirmed = confirmPack(cellIndex, packIndex);
 
-    std::vector<Scenario> all;
-    for (int steps = 0; steps < 8; ++steps) {
+    std::vector<NamedScenario> all;
+    for (int code = 0; code < routeCodeCount; ++code) {
         for (bool slag : {false, true}) {
-            for (std::int32_t level : {0, 1, 2}) {
-                ProcessAnswers answers;
-                answers.thermal = (steps & 4) != 0;
-                answers.mechanical = (steps & 2) != 0;
-                answers.pyro = (steps & 1) != 0;
-                answers.slag = slag;
-                answers.dismantleNo = level == 0;
-                answers.dismantleModule = level == 1;
-                answers.dismantleCell = level == 2;
-                CalculationState state = confirmProcess(confirmed, answers);
-                // A rejected route keeps the slag choice of before; set it so
-                // that both choices are covered for every code.
-                state.hydrononmetal = slag;
+            for (DismantlingLevel level : dismantlingLevels) {
+                const Scenario state{confirmed, Route{code, slag, level}};
                 all.push_back({state, std::string(cell.name) + " / " + std::string(pack.name) + " route " +
-                                          std::to_string(state.cas) + " slag " + std::to_string(slag) +
-                                          " level " + std::to_string(level)});
+                                          std::to_string(code) + " slag " + std::to_string(slag) + " level " +
+                                          std::to_string(static_cast<int>(level))});
             }
         }
     }
@@ -64,14 +53,14 @@ std::vector<Scenario> scenarios(std::size_t cellIndex, std::size_t packIndex)
 
 class ScenarioSpace : public ::testing::TestWithParam<std::tuple<std::size_t, std::size_t>> {
 protected:
-    std::vector<Scenario> all() const { return scenarios(std::get<0>(GetParam()), std::get<1>(GetParam())); }
+    std::vector<NamedScenario> all() const { return scenarios(std::get<0>(GetParam()), std::get<1>(GetParam())); }
 };
 
 TEST_P(ScenarioSpace, CoversEveryRouteCode)
 {
     std::array<int, routeCodeCount> seen{};
-    for (const Scenario& s : all()) {
-        ++seen[static_cast<std::size_t>(s.state.cas)];
+    for (const NamedScenario& s : all()) {
+        ++seen[static_cast<std::size_t>(s.state.route.code)];
     }
     for (int count : seen) {
         EXPECT_EQ(count, 6);
@@ -80,17 +69,16 @@ TEST_P(ScenarioSpace, CoversEveryRouteCode)
 
 TEST_P(ScenarioSpace, RowsFollowTheInventory)
 {
-    for (const Scenario& s : all()) {
+    for (const NamedScenario& s : all()) {
         SCOPED_TRACE(s.name);
         const Recovery result = recovery(s.state);
         std::vector<int> nonZero;
         for (int e = 0; e < elementCount; ++e) {
-            if (s.state.metal[static_cast<std::size_t>(e)] != 0.0) {
+            if (s.state.pack.masses[static_cast<std::size_t>(e)] != 0.0) {
                 nonZero.push_back(e);
             }
         }
         ASSERT_EQ(result.rows.size(), nonZero.size());
-        EXPECT_EQ(result.rowCount(), static_cast<std::int32_t>(nonZero.size()));
         for (std::size_t i = 0; i < nonZero.size(); ++i) {
             EXPECT_EQ(result.rows[i].element, nonZero[i]);
         }
@@ -103,7 +91,7 @@ TEST_P(ScenarioSpace, RowsFollowTheInventory)
 
 TEST_P(ScenarioSpace, RatesArePercentagesAndNothingIsRecycledTwice)
 {
-    for (const Scenario& s : all()) {
+    for (const NamedScenario& s : all()) {
         SCOPED_TRACE(s.name);
         const Recovery result = recovery(s.state);
         for (const RecoveryRow& row : result.rows) {
@@ -154,7 +142,7 @@ const std::optional<FlowBox>& nextCollected(const MaterialFlow& flow, std::initi
 
 TEST_P(ScenarioSpace, EveryFlowStepBalances)
 {
-    for (const Scenario& s : all()) {
+    for (const NamedScenario& s : all()) {
         SCOPED_TRACE(s.name);
         for (const RecoveryRow& row : recovery(s.state).rows) {
             SCOPED_TRACE(std::string(row.label));
@@ -204,7 +192,7 @@ TEST_P(ScenarioSpace, EveryFlowStepBalances)
 // most 1, and by the recovery's own truncation below 0.001 g.
 TEST_P(ScenarioSpace, FlowRecyclesWhatTheRecoveryRecovers)
 {
-    for (const Scenario& s : all()) {
+    for (const NamedScenario& s : all()) {
         SCOPED_TRACE(s.name);
         for (const RecoveryRow& row : recovery(s.state).rows) {
             const MaterialFlow flow = materialFlow(s.state, row.element);
@@ -224,7 +212,7 @@ TEST_P(ScenarioSpace, FlowRecyclesWhatTheRecoveryRecovers)
 
 TEST_P(ScenarioSpace, FlowPercentagesStayWithinTheInput)
 {
-    for (const Scenario& s : all()) {
+    for (const NamedScenario& s : all()) {
         SCOPED_TRACE(s.name);
         for (const RecoveryRow& row : recovery(s.state).rows) {
             const MaterialFlow flow = materialFlow(s.state, row.element);

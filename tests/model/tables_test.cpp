@@ -33,11 +33,11 @@ INSTANTIATE_TEST_SUITE_P(Rates, PercentFractionTest,
                                          FractionCase{"83.63%", "0.8363"}, FractionCase{"150.25%", "1.5025"},
                                          FractionCase{"-12.5%", "-0.125"}, FractionCase{"1E-05%", "1E-7"}));
 
-CalculationState routeSeven(CalculationState state, std::int32_t dismant)
+Scenario routeSeven(Scenario state, std::int32_t dismant)
 {
-    state.cas = 7;
-    state.dismant = dismant;
-    state.hydrononmetal = true;
+    state.route.code = 7;
+    state.route.dismantling = static_cast<DismantlingLevel>(dismant);
+    state.route.slagToMineralHydro = true;
     return state;
 }
 
@@ -65,7 +65,7 @@ TEST(RecoveryTable, HeaderRowsThenBothBases)
 
 TEST(FlowTable, OneRowPerShownBox)
 {
-    const CalculationState state = routeSeven(lgZoe(), 1);
+    const Scenario state = routeSeven(lgZoe(), 1);
     const int element = 13;
     const MaterialFlow flow = materialFlow(state, element);
     const FigureTable rows = flowRows(flow);
@@ -87,8 +87,8 @@ TEST(FlowTable, OneRowPerShownBox)
 
 TEST(FlowTable, LeavesOutTheStepsTheDiagramHides)
 {
-    CalculationState state = routeSeven(lgZoe(), 0);
-    state.hydrononmetal = false;
+    Scenario state = routeSeven(lgZoe(), 0);
+    state.route.slagToMineralHydro = false;
     // Input, thermal 2, mechanical 3, pyrometallurgy 2, metal hydrometallurgy 3.
     const FigureTable rows = flowRows(materialFlow(state, 5));
     ASSERT_EQ(rows.size(), 11U);

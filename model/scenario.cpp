@@ -1,0 +1,34 @@
+#include "model/scenario.h"
+
+#include "model/cells.h"
+#include "model/pack.h"
+#include "model/routes.h"
+
+namespace vantrelrec {
+
+std::vector<int> listedElements(const ConfirmedPack& pack)
+{
+    std::vector<int> listed;
+    for (int element = 0; element < elementCount; ++element) {
+        if (pack.masses[static_cast<std::size_t>(element)] != 0.0) {
+            listed.push_back(element);
+        }
+    }
+    return listed;
+}
+
+std::string scenarioDescription(const Scenario& scenario)
+{
+    constexpr std::array<std::string_view, 3> levels = {"no dismantling", "dismantling to module level",
+                                                        "dismantling to cell level"};
+    std::string text(cellCatalogue().at(scenario.pack.cell).name);
+    text += ", ";
+    text += packConfigurations().at(scenario.pack.configuration).name;
+    text += ", ";
+    text += processName(scenario.route.code);
+    text += scenario.route.slagToMineralHydro ? ", slag to hydrometallurgy, " : ", slag not to hydrometallurgy, ";
+    text += levels.at(static_cast<std::size_t>(scenario.route.dismantling));
+    return text;
+}
+
+}  // namespace vantrelrec
