@@ -13,25 +13,16 @@ namespace {
 
 using namespace vantrelrec;
 
-CalculationState confirmedPack(const Cell& cell, const PackConfiguration& configuration)
-{
-    CalculationState state;
-    state.packmetal = packComposition(cell[CellField::Total].text, configuration).packmetal;
-    return confirmBattery(state, batteryFields(cell, configuration), configuration);
-}
-
 void scenarioSweep(benchmark::State& timing)
 {
     for (auto _ : timing) {
-        for (const Cell& cell : cellCatalogue()) {
-            for (const PackConfiguration& configuration : packConfigurations()) {
-                CalculationState state = confirmedPack(cell, configuration);
+        for (std::size_t cell = 0; cell < cellCount; ++cell) {
+            for (std::size_t configuration = 0; configuration < packConfigurationCount; ++configuration) {
+                const ConfirmedPack pack = confirmPack(cell, configuration);
                 for (int code = 0; code < 8; ++code) {
                     for (bool slag : {false, true}) {
-                        for (int level = 0; level <= 2; ++level) {
-                            state.cas = code;
-                            state.hydrononmetal = slag;
-                            state.dismant = level;
+                        for (DismantlingLevel level : dismantlingLevels) {
+                            const Scenario state{pack, Route{code, slag, level}};
                             const Recovery result = recovery(state);
                             benchmark::DoNotOptimize(result);
                             for (const RecoveryRow& row : result.rows) {
@@ -48,10 +39,7 @@ BENCHMARK(scenarioSweep)->Unit(benchmark::kMillisecond);
 
 void resultsWindowComputation(benchmark::State& timing)
 {
-    CalculationState state = confirmedPack(cellCatalogue()[0], packConfigurations()[0]);
-    state.cas = 7;
-    state.dismant = 1;
-    state.hydrononmetal = true;
+    const Scenario state{confirmPack(0, 0), Route{7, true, DismantlingLevel::ToModule}};
     for (auto _ : timing) {
         benchmark::DoNotOptimize(recovery(state));
     }

@@ -25,7 +25,10 @@ constexpr std::array<std::pair<int, CellField>, 10> cellMaterials = {{
 BatteryFields batteryFields(const Cell& cell, const PackConfiguration& configuration)
 {
     PackComposition composition = packComposition(cell[CellField::Total].text, configuration);
-    return {cellTexts(cell), std::move(composition.module), std::move(composition.pack)};
+    CellTexts texts = cellTexts(cell);
+    // The percentages are reckoned from the numbers the fields show.
+    auto percentages = weightPercentageTexts(fieldNumbers(texts));
+    return {std::move(texts), std::move(percentages), std::move(composition.module), std::move(composition.pack)};
 }
 
 ConfirmedPack confirmPack(std::size_t cell, std::size_t configuration)

@@ -11,6 +11,8 @@ namespace vantrelrec {
 // The battery window's fields for a cell in a pack configuration.
 struct BatteryFields {
     CellTexts cell;
+    // The weight percentage of each cell field, by CellField.
+    std::array<std::string, cellFieldCount> percentages;
     ModuleBlock module;
     PackBlock pack;
 };

@@ -26,9 +26,9 @@ TableRow recoveryRowCells(const RecoveryRow& row)
     return {text(row.label), mass(row.initialMassText), rate(row.rateText), mass(row.recycledMassText)};
 }
 
-FigureTable recoveryTable(const Recovery& recovered)
+FigureTable recoveryTable(const Scenario& scenario, const Recovery& recovered)
 {
-    FigureTable table;
+    FigureTable table = {{text(scenarioDescription(scenario))}};
     TableRow headings;
     for (std::string_view heading : recoveryHeadings) {
         headings.push_back(text(heading));
@@ -60,9 +60,10 @@ FigureTable flowRows(const MaterialFlow& flow)
     return rows;
 }
 
-FigureTable flowTable(std::string_view element, const MaterialFlow& flow)
+FigureTable flowTable(const Scenario& scenario, std::string_view element, const MaterialFlow& flow)
 {
-    FigureTable table = {{text(element)},
+    FigureTable table = {{text(scenarioDescription(scenario))},
+                         {text(element)},
                          {text("Step"), text("Quantity"), text("Mass (g)"), text("Percentage of input")}};
     for (TableRow& row : flowRows(flow)) {
         table.push_back(std::move(row));

@@ -31,16 +31,18 @@ using FigureTable = std::vector<TableRow>;
 // recovery rate, recycled weight.
 TableRow recoveryRowCells(const RecoveryRow& row);
 
-// The whole results window: the grid's header row, every row in grid order,
-// then each basis as its heading and a row per total (label, figure).
-FigureTable recoveryTable(const Recovery& recovered);
+// The whole results window: the scenario in words, the grid's header row,
+// every row in grid order, then each basis as its heading and a row per
+// total (label, figure).
+FigureTable recoveryTable(const Scenario& scenario, const Recovery& recovered);
 
 // One row per box the flow diagram shows: step, quantity, mass in g and
 // percentage of the input (none for the input itself).
 FigureTable flowRows(const MaterialFlow& flow);
 
-// The flow of one element: its label, the column headings, then flowRows.
-FigureTable flowTable(std::string_view element, const MaterialFlow& flow);
+// The flow of one element: the scenario in words, the element's label, the
+// column headings, then flowRows.
+FigureTable flowTable(const Scenario& scenario, std::string_view element, const MaterialFlow& flow);
 
 // The fraction a percentage text denotes, as a decimal text with the point
 // moved two places: "83.6%" gives "0.836", "85%" gives "0.85", "0%" gives

@@ -6,6 +6,8 @@
 #include "ui/guide.h"
 #include "ui/mainui.h"
 #include "ui/materflow.h"
+
+#include <optional>
 #include "ui/messages.h"
 #include "ui/process.h"
 #include "ui/result.h"
@@ -81,17 +83,21 @@ int main(int argc, char** argv)
 
     // The first cell in the first configuration, as the window opens;
     // confirmed, it is the pack of the results.
-    battery batteryWindow(&menu);
+    battery batteryWindow(std::nullopt, &menu);
     if (!save(&batteryWindow, folder, 2)) {
         return 1;
     }
-    if (!click(&batteryWindow, "button1")) {
+    std::optional<ConfirmedPack> pack;
+    QObject::connect(&batteryWindow, &battery::packConfirmed, [&pack](const ConfirmedPack& confirmed) { pack = confirmed; });
+    if (!click(&batteryWindow, "button1") || !pack) {
         return 1;
     }
 
     // Every step chosen (dismantling goes to module level by itself), the
     // slag on to mineral hydrometallurgy.
-    process processWindow(&menu);
+    process processWindow(std::nullopt, &menu);
+    std::optional<Route> route;
+    QObject::connect(&processWindow, &process::routeConfirmed, [&route](const Route& confirmed) { route = confirmed; });
     for (const char* answer : {"Dyes", "Tyes", "Myes", "Pyes", "Checkboxslag"}) {
         if (!click(&processWindow, answer)) {
             return 1;
@@ -100,15 +106,16 @@ int main(int argc, char** argv)
     if (!save(&processWindow, folder, 3)) {
         return 1;
     }
-    if (!click(&processWindow, "buttonOk")) {
+    if (!click(&processWindow, "buttonOk") || !route) {
         return 1;
     }
 
-    result resultWindow(&menu);
+    const Scenario scenario{*pack, *route};
+    result resultWindow(scenario, &menu);
     if (!save(&resultWindow, folder, 4)) {
         return 1;
     }
-    materflow flowWindow(&resultWindow);
+    materflow flowWindow(scenario, &resultWindow);
     if (!save(&flowWindow, folder, 5)) {
         return 1;
     }

@@ -1,6 +1,5 @@
 #include "ui/battery.h"
 
-#include "model/state.h"
 #include "ui/accessibility.h"
 #include "ui/arrows.h"
 #include "ui/controls.h"
@@ -182,7 +181,8 @@ private:
 
 }  // namespace
 
-battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::application())
+battery::battery(const std::optional<ConfirmedPack>& confirmed, QWidget* parent)
+    : QDialog(parent), scale(LayoutScale::application())
 {
     setObjectName(QStringLiteral("battery"));
     setWindowTitle(QStringLiteral("battery selection and battery pack materials"));
@@ -277,12 +277,14 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
         QStringLiteral("Confirms this cell and pack configuration as the pack inventory"));
     addCloseKeys(this, EscapeCloses::No);
 
-    // The first cell and pack are chosen before the handlers listen, so that
-    // building the window computes the blocks once.
-    cellButtons[0]->setChecked(true);
-    radioButton6->setChecked(true);
-    showModuleCountCaption(configurations[0]);
-    setinivalue();
+    // The pack is chosen before the handlers listen, so that building the
+    // window computes the blocks once.
+    const std::size_t cell = confirmed ? confirmed->cell : 0;
+    const std::size_t configuration = confirmed ? confirmed->configuration : 0;
+    cellButtons[cell]->setChecked(true);
+    (configuration == 0 ? radioButton6 : radioButton7)->setChecked(true);
+    showModuleCountCaption(configurations[configuration]);
+    showChosenPack();
 
     connect(cellButtons[0], &QRadioButton::toggled, this, &battery::radioButton1_CheckedChanged);
     connect(cellButtons[1], &QRadioButton::toggled, this, &battery::radioButton2_CheckedChanged);
@@ -294,55 +296,16 @@ battery::battery(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
     connect(button1, &QPushButton::clicked, this, &battery::button1_Click);
 }
 
-void battery::setinivalue()
+void battery::showChosenPack()
 {
-    showCell(cellCatalogue()[0]);
-    mbalance();
-    modpack();
-}
-
-void battery::selbattery()
-{
-    const auto chosen =
-        std::ranges::find_if(cellButtons, [](const QRadioButton* button) { return button->isChecked(); });
-    if (chosen == cellButtons.end()) {
-        return;
-    }
-    showCell(cellCatalogue()[static_cast<std::size_t>(chosen - cellButtons.begin())]);
-    mbalance();
-    modpack();
-}
-
-void battery::mbalance()
-{
-    CellTexts shown;
+    const BatteryFields fields = batteryFields(cellCatalogue()[chosenCell()], packConfigurations()[chosenConfiguration()]);
     for (std::size_t i = 0; i < cellFieldCount; ++i) {
-        shown[i] = cellFields[i]->text().toStdString();
+        cellFields[i]->setText(toQString(fields.cell[i]));
+        setLabelText(percentageLabels[i], toQString(fields.percentages[i]));
     }
-    const auto percentages = weightPercentageTexts(fieldNumbers(shown));
-    for (std::size_t i = 0; i < cellFieldCount; ++i) {
-        setLabelText(percentageLabels[i], toQString(percentages[i]));
-    }
-}
-
-void battery::modpack()
-{
-    const QString cellTotal = cellFields[fieldIndex(CellField::Total)]->text();
-    const PackComposition composition = packComposition(cellTotal.toStdString(), selectedConfiguration());
     for (std::size_t i = 0; i < blockFieldCount; ++i) {
-        moduleFields[i]->setText(toQString(composition.module.*moduleRows[i].text));
-        packFields[i]->setText(toQString(composition.pack.*packRows[i].text));
-    }
-    calculationState().packmetal = composition.packmetal;
-}
-
-void battery::reset() { calculationState() = withoutInventory(calculationState()); }
-
-void battery::showCell(const Cell& cell)
-{
-    const CellTexts texts = cellTexts(cell);
-    for (std::size_t i = 0; i < cellFieldCount; ++i) {
-        cellFields[i]->setText(toQString(texts[i]));
+        moduleFields[i]->setText(toQString(fields.module.*moduleRows[i].text));
+        packFields[i]->setText(toQString(fields.pack.*packRows[i].text));
     }
 }
 
@@ -352,33 +315,51 @@ void battery::showModuleCountCaption(const PackConfiguration& configuration)
     placeCaption(label32, scale, moduleCountCaptionRight, packRows[0].captionY);
 }
 
-const PackConfiguration& battery::selectedConfiguration() const
+std::size_t battery::chosenCell() const
 {
-    return packConfigurations()[radioButton6->isChecked() ? 0 : 1];
+    const auto chosen =
+        std::ranges::find_if(cellButtons, [](const QRadioButton* button) { return button->isChecked(); });
+    return static_cast<std::size_t>(chosen - cellButtons.begin());
 }
 
-BatteryFields battery::shownFields() const
+std::size_t battery::chosenConfiguration() const { return radioButton6->isChecked() ? 0 : 1; }
+
+// Only the button that gains the selection acts, so that a change of cell
+// computes the fields once.
+void battery::radioButton1_CheckedChanged()
 {
-    BatteryFields fields;
-    for (std::size_t i = 0; i < cellFieldCount; ++i) {
-        fields.cell[i] = cellFields[i]->text().toStdString();
+    if (cellButtons[0]->isChecked()) {
+        showChosenPack();
     }
-    for (std::size_t i = 0; i < blockFieldCount; ++i) {
-        fields.module.*moduleRows[i].text = moduleFields[i]->text().toStdString();
-        fields.pack.*packRows[i].text = packFields[i]->text().toStdString();
-    }
-    return fields;
 }
 
-void battery::radioButton1_CheckedChanged() { selbattery(); }
+void battery::radioButton2_CheckedChanged()
+{
+    if (cellButtons[1]->isChecked()) {
+        showChosenPack();
+    }
+}
 
-void battery::radioButton2_CheckedChanged() { selbattery(); }
+void battery::radioButton3_CheckedChanged()
+{
+    if (cellButtons[2]->isChecked()) {
+        showChosenPack();
+    }
+}
 
-void battery::radioButton3_CheckedChanged() { selbattery(); }
+void battery::radioButton4_CheckedChanged()
+{
+    if (cellButtons[3]->isChecked()) {
+        showChosenPack();
+    }
+}
 
-void battery::radioButton4_CheckedChanged() { selbattery(); }
-
-void battery::radioButton5_CheckedChanged() { selbattery(); }
+void battery::radioButton5_CheckedChanged()
+{
+    if (cellButtons[4]->isChecked()) {
+        showChosenPack();
+    }
+}
 
 // Only the button that gains the selection acts, so the order in which the
 // two buttons report does not matter.
@@ -386,7 +367,7 @@ void battery::radioButton6_CheckedChanged()
 {
     if (radioButton6->isChecked()) {
         showModuleCountCaption(packConfigurations()[0]);
-        modpack();
+        showChosenPack();
     }
 }
 
@@ -394,14 +375,13 @@ void battery::radioButton7_CheckedChanged()
 {
     if (radioButton7->isChecked()) {
         showModuleCountCaption(packConfigurations()[1]);
-        modpack();
+        showChosenPack();
     }
 }
 
 void battery::button1_Click()
 {
-    reset();
-    calculationState() = confirmBattery(calculationState(), shownFields(), selectedConfiguration());
+    emit packConfirmed(confirmPack(chosenCell(), chosenConfiguration()));
     close();
 }
 

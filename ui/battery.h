@@ -3,11 +3,13 @@
 #include "model/cells.h"
 #include "model/inventory.h"
 #include "model/pack.h"
+#include "model/scenario.h"
 #include "ui/scaling.h"
 
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -18,12 +20,18 @@ class QRadioButton;
 namespace vantrelrec {
 
 // Cell, module and pack of the Vantrel pack: the user picks a cell and a
-// vehicle configuration and confirms the pack inventory with "Ok".
+// vehicle configuration and confirms the pack with "Ok". What the window
+// shows stays its own until then.
 class battery : public QDialog {
     Q_OBJECT
 
 public:
-    explicit battery(QWidget* parent = nullptr);
+    // Opens on the confirmed pack's cell and configuration, or on the first
+    // of each when none is confirmed yet.
+    explicit battery(const std::optional<ConfirmedPack>& confirmed, QWidget* parent = nullptr);
+
+signals:
+    void packConfirmed(const vantrelrec::ConfirmedPack& pack);
 
 private slots:
     void radioButton1_CheckedChanged();
@@ -41,16 +49,11 @@ private:
     // Measured once: the font does not change while the window is open.
     const LayoutScale scale;
 
-    void setinivalue();
-    void selbattery();
-    void mbalance();
-    void modpack();
-    void reset();
-
-    void showCell(const Cell& cell);
+    // Shows the fields of the chosen cell in the chosen configuration.
+    void showChosenPack();
     void showModuleCountCaption(const PackConfiguration& configuration);
-    const PackConfiguration& selectedConfiguration() const;
-    BatteryFields shownFields() const;
+    std::size_t chosenCell() const;
+    std::size_t chosenConfiguration() const;
 
     QGroupBox* groupBoxPack;
     QGroupBox* groupBoxModule;

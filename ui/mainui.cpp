@@ -66,14 +66,65 @@ mainui::mainui(QWidget* parent) : QWidget(parent)
     addCloseKeys(this, EscapeCloses::No);
     bindStandardKey(this, QKeySequence::Quit, [this] { close(); });
     bindStandardKey(this, QKeySequence::HelpContents, [this] { button4_Click(); });
+    enableResults();
 }
 
-void mainui::button1_Click() { showModal(new battery(this)); }
+std::optional<Scenario> mainui::confirmedScenario() const
+{
+    if (!confirmedPack || !confirmedRoute) {
+        return std::nullopt;
+    }
+    return Scenario{*confirmedPack, *confirmedRoute};
+}
 
-void mainui::button2_Click() { showModal(new process(this)); }
+void mainui::confirmPack(const ConfirmedPack& pack)
+{
+    confirmedPack = pack;
+    enableResults();
+}
 
-// Several results windows may stay open beside the other windows.
-void mainui::button3_Click() { showWindow(new result(this), Modality::Modeless); }
+void mainui::confirmRoute(const Route& route)
+{
+    confirmedRoute = route;
+    enableResults();
+}
+
+void mainui::enableResults()
+{
+    button3->setEnabled(confirmedPack && confirmedRoute);
+    if (!confirmedPack && !confirmedRoute) {
+        button3->setToolTip(QStringLiteral("Select a battery and a process first"));
+    } else if (!confirmedPack) {
+        button3->setToolTip(QStringLiteral("Select a battery first"));
+    } else if (!confirmedRoute) {
+        button3->setToolTip(QStringLiteral("Select a process first"));
+    } else {
+        button3->setToolTip(QString());
+    }
+}
+
+void mainui::button1_Click()
+{
+    auto* window = new battery(confirmedPack, this);
+    connect(window, &battery::packConfirmed, this, &mainui::confirmPack);
+    showModal(window);
+}
+
+void mainui::button2_Click()
+{
+    auto* window = new process(confirmedRoute, this);
+    connect(window, &process::routeConfirmed, this, &mainui::confirmRoute);
+    showModal(window);
+}
+
+// Several results windows may stay open beside the other windows, each with
+// the scenario it opened on.
+void mainui::button3_Click()
+{
+    if (const std::optional<Scenario> scenario = confirmedScenario()) {
+        showWindow(new result(*scenario, this), Modality::Modeless);
+    }
+}
 
 void mainui::button4_Click() { showModal(new guide(this)); }
 

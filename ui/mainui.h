@@ -1,6 +1,10 @@
 #pragma once
 
+#include "model/scenario.h"
+
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -15,6 +19,9 @@ class mainui : public QWidget {
 public:
     explicit mainui(QWidget* parent = nullptr);
 
+    // The pack and route confirmed last, if both are.
+    std::optional<Scenario> confirmedScenario() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -26,6 +33,15 @@ private slots:
     void button5_Click();
 
 private:
+    void confirmPack(const ConfirmedPack& pack);
+    void confirmRoute(const Route& route);
+    // "Show result" acts once a pack and a route are confirmed, and says
+    // what is missing before that.
+    void enableResults();
+
+    std::optional<ConfirmedPack> confirmedPack;
+    std::optional<Route> confirmedRoute;
+
     QPushButton* button4;
     QPushButton* button1;
     QPushButton* button2;

@@ -1,7 +1,6 @@
 #include "ui/materflow.h"
 
 #include "model/elements.h"
-#include "model/state.h"
 #include "model/tables.h"
 #include "ui/accessibility.h"
 #include "ui/arrows.h"
@@ -195,15 +194,21 @@ QLabel* makeFramedStepLabel(QWidget* parent, const char* name, const QString& te
 
 }  // namespace
 
-materflow::materflow(QWidget* parent) : QDialog(parent), scale(LayoutScale::application())
+materflow::materflow(const Scenario& shown, QWidget* parent)
+    : QDialog(parent), scale(LayoutScale::application()), scenario(shown), listed(listedElements(shown.pack))
 {
+    const QString description = toQString(scenarioDescription(scenario));
     setObjectName(QStringLiteral("materflow"));
-    setWindowTitle(QStringLiteral("Detailed materail flow"));
+    setWindowTitle(QStringLiteral("Detailed material flow: ") + description);
     resize(scale.size(1384, 556));
 
     label17 = makeEmphasisLabel(this, "label17",
                                 QStringLiteral("Material flow in recycling process for the selected element "), 12,
                                 scale, 8, 9);
+    // Which pack and route the diagram is of, beside its heading.
+    labelScenario = makeLabel(this, "labelScenario", description, scale, 600, 13);
+    labelScenario->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    labelScenario->setAccessibleName(QStringLiteral("Scenario"));
     dataGridView1 = makeElementGrid(this, "dataGridView1", QRect(12, 32, 125, 355), elementColumns, scale);
     // The selected element's flow goes to spreadsheets; nothing to copy
     // until an element is shown.
@@ -278,24 +283,17 @@ materflow::materflow(QWidget* parent) : QDialog(parent), scale(LayoutScale::appl
 
 void materflow::setelement()
 {
-    CalculationState& state = calculationState();
-    state.selele = {};
-    state.iRow = 0;
-    for (int element : listedElements(state)) {
-        state.selele[static_cast<std::size_t>(state.iRow)] = element;
+    for (int element : listed) {
         const QString label = toQString(elementLabel(element));
         appendGridRow(dataGridView1, {label});
         // The column is narrower than the module and pack labels.
-        dataGridView1->item(state.iRow, 0)->setToolTip(label);
-        ++state.iRow;
+        dataGridView1->item(dataGridView1->rowCount() - 1, 0)->setToolTip(label);
     }
 }
 
 void materflow::setprocess()
 {
-    const CalculationState& state = calculationState();
-    const std::array<PanelPlacement, flowPanelCount> placements =
-        panelPlacements(state.dismant, state.cas, state.hydrononmetal);
+    const std::array<PanelPlacement, flowPanelCount> placements = panelPlacements(scenario.route);
     for (std::size_t panel = 0; panel < flowPanelCount; ++panel) {
         scale.move(steps[panel], placements[panel].x, placements[panel].y);
         steps[panel]->setVisible(placements[panel].visible);
@@ -319,9 +317,8 @@ void materflow::dataGridView1_SelectionChanged()
     if (row < 0) {
         return;
     }
-    const CalculationState& state = calculationState();
-    shownElement = state.selele[static_cast<std::size_t>(row)];
-    shownFlow = materialFlow(state, shownElement);
+    shownElement = listed[static_cast<std::size_t>(row)];
+    shownFlow = materialFlow(scenario, shownElement);
     indexchange(*shownFlow);
     addlabel(*shownFlow);
     describeFlow(shownElement, *shownFlow);
@@ -339,7 +336,7 @@ void materflow::copyToolStripMenuItem_Click()
 void materflow::copyTableToolStripMenuItem_Click()
 {
     if (shownFlow) {
-        copyTable(flowTable(elementLabel(shownElement), *shownFlow));
+        copyTable(flowTable(scenario, elementLabel(shownElement), *shownFlow));
     }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "model/flow.h"
+#include "model/scenario.h"
 #include "ui/scaling.h"
 
 #include <QDialog>
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -22,7 +24,9 @@ class materflow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit materflow(QWidget* parent = nullptr);
+    // The flow window of `scenario`, the one of the results window that
+    // opens it.
+    explicit materflow(const Scenario& scenario, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -33,7 +37,7 @@ private slots:
     void copyTableToolStripMenuItem_Click();
 
 private:
-    // Lists every element with a mass and records the rows in iRow/selele.
+    // Lists every element with a mass.
     void setelement();
     // Shows the route's step panels side by side and hides the others.
     void setprocess();
@@ -51,8 +55,12 @@ private:
     };
 
     const LayoutScale scale;
+    const Scenario scenario;
+    // The element of each grid row.
+    const std::vector<int> listed;
 
     QLabel* label17;
+    QLabel* labelScenario;
     QTableWidget* dataGridView1;
     QAction* copyToolStripMenuItem;
     QAction* copyTableToolStripMenuItem;

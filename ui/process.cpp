@@ -1,7 +1,6 @@
 #include "ui/process.h"
 
 #include "model/routes.h"
-#include "model/state.h"
 #include "ui/controls.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
@@ -83,7 +82,7 @@ void nameQuestion(QWidget* panel, const QString& question, std::initializer_list
     }
 }
 
-std::optional<bool> answer(const QRadioButton* yes, const QRadioButton* no)
+std::optional<bool> answerOf(const QRadioButton* yes, const QRadioButton* no)
 {
     if (yes->isChecked()) {
         return true;
@@ -96,7 +95,8 @@ std::optional<bool> answer(const QRadioButton* yes, const QRadioButton* no)
 
 }  // namespace
 
-process::process(QWidget* parent) : QDialog(parent), scale(LayoutScale::application())
+process::process(const std::optional<Route>& confirmed, QWidget* parent)
+    : QDialog(parent), scale(LayoutScale::application())
 {
     setObjectName(QStringLiteral("process"));
     setWindowTitle(QStringLiteral("Recycling process selection"));
@@ -157,6 +157,9 @@ process::process(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
     Checkboxslag->setEnabled(false);
 
     buttonOk = makeButton<QPushButton>(this, "buttonOk", QStringLiteral("OK"), scale, 1035, 346, 84, 30);
+    // The route the answers make, or what they still lack, before "OK".
+    labelRouteStatus = makeLabel(this, "labelRouteStatus", QString(), scale, 26, 352);
+    labelRouteStatus->setAccessibleName(QStringLiteral("Chosen route"));
 
     setTabOrder(buttonOk, Tyes);
     setTabOrder(Tyes, Tno);
@@ -187,7 +190,6 @@ process::process(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
     linkLabel1->setAccessibleDescription(QStringLiteral("Why pyrometallurgy must be selected"));
     buttonOk->setAccessibleDescription(QStringLiteral("Confirms the chosen route"));
     addCloseKeys(this, EscapeCloses::No);
-    showRoute();
 
     connect(Dyes, &QRadioButton::toggled, this, &process::Dyes_CheckedChanged);
     connect(Dno, &QRadioButton::toggled, this, &process::Dno_CheckedChanged);
@@ -199,6 +201,31 @@ process::process(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
     connect(Checkboxslag, &QCheckBox::toggled, this, &process::Checkboxslag_CheckedChanged);
     connect(linkLabel1, &QLabel::linkActivated, this, &process::linkLabel1_LinkClicked);
     connect(buttonOk, &QPushButton::clicked, this, &process::buttonOk_Click);
+
+    if (confirmed) {
+        answer(answersFor(*confirmed));
+    }
+    showRoute();
+}
+
+void process::answer(const ProcessAnswers& answers)
+{
+    if (answers.dismantling) {
+        (*answers.dismantling == DismantlingLevel::None ? Dno : Dyes)->setChecked(true);
+        if (*answers.dismantling == DismantlingLevel::ToCell) {
+            dismantcell->setChecked(true);
+        }
+    }
+    if (answers.thermal) {
+        (*answers.thermal ? Tyes : Tno)->setChecked(true);
+    }
+    if (answers.mechanical) {
+        (*answers.mechanical ? Myes : Mno)->setChecked(true);
+    }
+    if (answers.pyro) {
+        Pyes->setChecked(true);
+    }
+    Checkboxslag->setChecked(answers.slagToMineralHydro);
 }
 
 // Each answer rule acts when its button becomes checked; the button that
@@ -256,43 +283,40 @@ void process::linkLabel1_LinkClicked() { showMessage(this, toQString(pyroExplana
 
 void process::buttonOk_Click()
 {
-    // The level is stored, and an accepted route closes the window, once the
-    // user has dismissed the route's message; closing the window before that
-    // writes nothing more.
-    checkprocess([this] {
-        checkdismantle();
-        if (isAcceptedRoute(calculationState().cas)) {
+    // The route is confirmed before its message shows; an accepted route
+    // closes the window once the user has dismissed the message.
+    const ProcessAnswers chosen = answers();
+    const std::optional<Route> route = confirmedRoute(chosen);
+    if (route) {
+        emit routeConfirmed(*route);
+    }
+    showMessage(this, toQString(routeMessage(routeCode(chosen))), [this, accepted = route.has_value()] {
+        if (accepted) {
             close();
         }
     });
 }
 
-// The route and its slag choice are stored before the message shows, also
-// for a route the tool refuses.
-void process::checkprocess(std::function<void()> messageDismissed)
-{
-    calculationState() = confirmRoute(calculationState(), answers());
-    showMessage(this, toQString(routeMessage(calculationState().cas)), std::move(messageDismissed));
-}
-
-void process::checkdismantle() { calculationState() = confirmDismantling(calculationState(), answers()); }
-
 ProcessAnswers process::answers() const
 {
     ProcessAnswers checked;
-    checked.thermal = Tyes->isChecked();
-    checked.mechanical = Myes->isChecked();
+    if (Dno->isChecked()) {
+        checked.dismantling = DismantlingLevel::None;
+    } else if (dismantmodule->isChecked()) {
+        checked.dismantling = DismantlingLevel::ToModule;
+    } else if (dismantcell->isChecked()) {
+        checked.dismantling = DismantlingLevel::ToCell;
+    }
+    checked.thermal = answerOf(Tyes, Tno);
+    checked.mechanical = answerOf(Myes, Mno);
     checked.pyro = Pyes->isChecked();
-    checked.slag = Checkboxslag->isChecked();
-    checked.dismantleNo = Dno->isChecked();
-    checked.dismantleModule = dismantmodule->isChecked();
-    checked.dismantleCell = dismantcell->isChecked();
+    checked.slagToMineralHydro = Checkboxslag->isChecked();
     return checked;
 }
 
 DiagramAnswers process::diagramAnswers() const
 {
-    return {answer(Dyes, Dno), answer(Tyes, Tno), answer(Myes, Mno), Pyes->isChecked(), Checkboxslag->isChecked()};
+    return {answerOf(Dyes, Dno), answerOf(Tyes, Tno), answerOf(Myes, Mno), Pyes->isChecked(), Checkboxslag->isChecked()};
 }
 
 void process::showRoute()
@@ -300,6 +324,7 @@ void process::showRoute()
     // Readers who cannot see the green path hear it in words.
     diagram->setAccessibleDescription(diagramDescription(diagramAnswers()));
     diagram->showAnswers(diagramAnswers());
+    setLabelText(labelRouteStatus, toQString(routeStatus(answers())));
 }
 
 }  // namespace vantrelrec

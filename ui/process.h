@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -23,7 +23,12 @@ class process : public QDialog {
     Q_OBJECT
 
 public:
-    explicit process(QWidget* parent = nullptr);
+    // Opens on the answers of the confirmed route, or unanswered when none
+    // is confirmed yet.
+    explicit process(const std::optional<Route>& confirmed, QWidget* parent = nullptr);
+
+signals:
+    void routeConfirmed(const vantrelrec::Route& route);
 
 private slots:
     void Dyes_CheckedChanged();
@@ -44,11 +49,9 @@ private:
     // Opens `next`, the question or choice that `answer` leads to, once
     // `answer` is checked.
     void openOnAnswer(const QRadioButton* answer, QWidget* next);
-    // Stores the route and shows its message; `messageDismissed` runs once
-    // the user has dismissed it.
-    void checkprocess(std::function<void()> messageDismissed);
-    void checkdismantle();
-    // Redraws the diagram for the answers as they stand.
+    // Checks the buttons of `answers`, as a user answering them in turn.
+    void answer(const ProcessAnswers& answers);
+    // Redraws the diagram and names the route for the answers as they stand.
     void showRoute();
 
     // The answers as the buttons stand, for the route rules and the diagram.
@@ -76,6 +79,7 @@ private:
     QRadioButton* Pno;
     QLabel* linkLabel1;
     QCheckBox* Checkboxslag;
+    QLabel* labelRouteStatus;
     QPushButton* buttonOk;
 };
 

@@ -1,7 +1,6 @@
 #include "ui/result.h"
 
 #include "model/recovery.h"
-#include "model/state.h"
 #include "model/tables.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
@@ -49,12 +48,14 @@ void nameBasis(const QString& basis, QLineEdit* initial, QLineEdit* recycled, QL
 
 }  // namespace
 
-result::result(QWidget* parent) : QWidget(parent, Qt::Window)
+result::result(const Scenario& shown, QWidget* parent)
+    : QWidget(parent, Qt::Window), scenario(shown), shownRecovery(recovery(shown))
 {
     const LayoutScale scale = LayoutScale::application();
+    const QString description = toQString(scenarioDescription(scenario));
     setObjectName(QStringLiteral("result"));
-    setWindowTitle(QStringLiteral("Recycling results"));
-    resize(scale.size(411, 602));
+    setWindowTitle(QStringLiteral("Recycling results: ") + description);
+    resize(scale.size(411, 640));
 
     dataGridView1 = makeElementGrid(this, "dataGridView1", QRect(35, 12, 338, 364), resultColumns, scale);
 
@@ -81,6 +82,15 @@ result::result(QWidget* parent) : QWidget(parent, Qt::Window)
     btn_materflow =
         makeButton<QPushButton>(this, "btn_materflow", QStringLiteral("Material flow"), scale, 272, 473, 101, 41);
 
+    // Which pack and route these figures are of, below everything the
+    // results show.
+    labelScenario = makeLabel(this, "labelScenario", description, scale, 12, 600);
+    labelScenario->setWordWrap(true);
+    labelScenario->setFixedWidth(scale.x(387));
+    labelScenario->setFixedHeight(labelScenario->heightForWidth(labelScenario->width()));
+    labelScenario->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    labelScenario->setAccessibleName(QStringLiteral("Scenario"));
+
     dataGridView1->setAccessibleName(QStringLiteral("Recycling results by element"));
     nameBasis(QStringLiteral("Whole pack"), textBoxIniweight, textBoxRecweight, labelRE);
     nameBasis(QStringLiteral("Regulation 2012/493/EC"), textBoxIniweightEC, textBoxrecycledEC, labelREEC);
@@ -93,19 +103,20 @@ result::result(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(dataGridView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &result::dataGridView1_SelectionChanged);
 
-    checkelevalue();
+    showRecovery();
+    if (shownRecovery.rows.empty()) {
+        btn_materflow->setEnabled(false);
+        btn_materflow->setToolTip(QStringLiteral("The pack has no element to show"));
+    }
     dataGridView1_SelectionChanged();
     if (dataGridView1->rowCount() > 0) {
         dataGridView1->setCurrentCell(0, 0);
     }
 }
 
-void result::checkelevalue()
+void result::showRecovery()
 {
-    const Recovery recovered = recovery(calculationState());
-    calculationState().iRowRes = recovered.rowCount();
-
-    dataGridView1->setRowCount(0);
+    const Recovery& recovered = shownRecovery;
     for (const RecoveryRow& row : recovered.rows) {
         appendGridRow(dataGridView1, {toQString(row.label), toQString(row.initialMassText), toQString(row.rateText),
                                       toQString(row.recycledMassText)});
@@ -117,10 +128,9 @@ void result::checkelevalue()
     textBoxIniweightEC->setText(toQString(recovered.regulation.initialMassText));
     textBoxrecycledEC->setText(toQString(recovered.regulation.recycledMassText));
     setLabelText(labelREEC, toQString(recovered.regulation.rateText));
-    shownRecovery = recovered;
 }
 
-void result::btn_materflow_Click() { showModal(new materflow(this)); }
+void result::btn_materflow_Click() { showModal(new materflow(scenario, this)); }
 
 void result::copyToolStripMenuItem_Click()
 {
@@ -136,7 +146,7 @@ void result::copyToolStripMenuItem_Click()
     copyTable(table);
 }
 
-void result::copyTableToolStripMenuItem_Click() { copyTable(recoveryTable(shownRecovery)); }
+void result::copyTableToolStripMenuItem_Click() { copyTable(recoveryTable(scenario, shownRecovery)); }
 
 void result::dataGridView1_SelectionChanged()
 {

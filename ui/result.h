@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/recovery.h"
+#include "model/scenario.h"
 
 #include <QWidget>
 
@@ -12,13 +13,14 @@ class QTableWidget;
 
 namespace vantrelrec {
 
-// The recycling results: one row per element or component of the pack and
-// the totals on both bases, computed once from the state at creation.
+// The recycling results of one scenario: one row per element or component
+// of the pack and the totals on both bases. The window keeps its scenario
+// and hands it to every flow window it opens.
 class result : public QWidget {
     Q_OBJECT
 
 public:
-    explicit result(QWidget* parent = nullptr);
+    explicit result(const Scenario& scenario, QWidget* parent = nullptr);
 
 private slots:
     void btn_materflow_Click();
@@ -27,11 +29,11 @@ private slots:
     void dataGridView1_SelectionChanged();
 
 private:
-    // Fills the grid, the totals and iRowRes from the current state.
-    void checkelevalue();
+    // Fills the grid and the totals.
+    void showRecovery();
 
-    // What checkelevalue showed, for copying.
-    Recovery shownRecovery;
+    const Scenario scenario;
+    const Recovery shownRecovery;
 
     QTableWidget* dataGridView1;
     QAction* copyToolStripMenuItem;
@@ -49,6 +51,7 @@ private:
     QLineEdit* textBoxrecycledEC;
     QLabel* labelREEC;
     QPushButton* btn_materflow;
+    QLabel* labelScenario;
 };
 
 }  // namespace vantrelrec

@@ -41,20 +41,24 @@ Scenario routeSeven(Scenario state, std::int32_t dismant)
     return state;
 }
 
-TEST(RecoveryTable, HeaderRowsThenBothBases)
+TEST(RecoveryTable, ScenarioThenHeaderRowsThenBothBases)
 {
-    const Recovery recovered = recovery(routeSeven(lgZoe(), 0));
-    const FigureTable table = recoveryTable(recovered);
-    ASSERT_EQ(table.size(), 1 + recovered.rows.size() + 8);
-    EXPECT_EQ(table[0][0].text, "Element and/or component");
+    const Scenario scenario = routeSeven(lgZoe(), 0);
+    const Recovery recovered = recovery(scenario);
+    const FigureTable table = recoveryTable(scenario, recovered);
+    ASSERT_EQ(table.size(), 2 + recovered.rows.size() + 8);
+    EXPECT_EQ(table[0], (TableRow{{"LG INR21700 M50, Renault ZOE, Recycling process 4, slag to hydrometallurgy, "
+                                   "no dismantling",
+                                   CellKind::Text}}));
+    EXPECT_EQ(table[1][0].text, "Element and/or component");
     for (std::size_t r = 0; r < recovered.rows.size(); ++r) {
         const RecoveryRow& row = recovered.rows[r];
-        EXPECT_EQ(table[r + 1], (TableRow{{std::string(row.label), CellKind::Text},
+        EXPECT_EQ(table[r + 2], (TableRow{{std::string(row.label), CellKind::Text},
                                           {row.initialMassText, CellKind::Mass},
                                           {row.rateText, CellKind::Rate},
                                           {row.recycledMassText, CellKind::Mass}}));
     }
-    const std::size_t totals = 1 + recovered.rows.size();
+    const std::size_t totals = 2 + recovered.rows.size();
     EXPECT_EQ(table[totals], (TableRow{{"Based on whole battery pack:", CellKind::Text}}));
     EXPECT_EQ(table[totals + 3], (TableRow{{"Total recovery rate:", CellKind::Text}, {"44.2%", CellKind::Rate}}));
     EXPECT_EQ(table[totals + 4], (TableRow{{"Acc. to regulation 2012/493/EC:", CellKind::Text}}));
@@ -78,10 +82,11 @@ TEST(FlowTable, OneRowPerShownBox)
                                  {flow[FlowQuantity::DismantlingRecycled]->text, CellKind::Mass},
                                  {flow[FlowQuantity::DismantlingRecycled]->percentText, CellKind::Rate}}));
 
-    const FigureTable table = flowTable(elementLabel(element), flow);
-    ASSERT_EQ(table.size(), rows.size() + 2);
-    EXPECT_EQ(table[0], (TableRow{{"Al (module/pack)", CellKind::Text}}));
-    EXPECT_EQ(table[1].size(), 4U);
+    const FigureTable table = flowTable(state, elementLabel(element), flow);
+    ASSERT_EQ(table.size(), rows.size() + 3);
+    EXPECT_EQ(table[0][0].text, scenarioDescription(state));
+    EXPECT_EQ(table[1], (TableRow{{"Al (module/pack)", CellKind::Text}}));
+    EXPECT_EQ(table[2].size(), 4U);
     EXPECT_EQ(table.back(), rows.back());
 }
 
