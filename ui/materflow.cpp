@@ -208,7 +208,6 @@ materflow::materflow(const Scenario& shown, QWidget* parent)
     // Which pack and route the diagram is of, beside its heading.
     labelScenario = makeLabel(this, "labelScenario", description, scale, 600, 13);
     labelScenario->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    labelScenario->setAccessibleName(QStringLiteral("Scenario"));
     dataGridView1 = makeElementGrid(this, "dataGridView1", QRect(12, 32, 125, 355), elementColumns, scale);
     // The selected element's flow goes to spreadsheets; nothing to copy
     // until an element is shown.

@@ -159,7 +159,6 @@ process::process(const std::optional<Route>& confirmed, QWidget* parent)
     buttonOk = makeButton<QPushButton>(this, "buttonOk", QStringLiteral("OK"), scale, 1035, 346, 84, 30);
     // The route the answers make, or what they still lack, before "OK".
     labelRouteStatus = makeLabel(this, "labelRouteStatus", QString(), scale, 26, 352);
-    labelRouteStatus->setAccessibleName(QStringLiteral("Chosen route"));
 
     setTabOrder(buttonOk, Tyes);
     setTabOrder(Tyes, Tno);

@@ -89,7 +89,6 @@ result::result(const Scenario& shown, QWidget* parent)
     labelScenario->setFixedWidth(scale.x(387));
     labelScenario->setFixedHeight(labelScenario->heightForWidth(labelScenario->width()));
     labelScenario->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    labelScenario->setAccessibleName(QStringLiteral("Scenario"));
 
     dataGridView1->setAccessibleName(QStringLiteral("Recycling results by element"));
     nameBasis(QStringLiteral("Whole pack"), textBoxIniweight, textBoxRecweight, labelRE);

@@ -43,7 +43,7 @@ const QString text2 = QStringLiteral(
     "during the Vantrel project. Materials other than cells change according to selection of Renault and e.Go "
     "configuration.");
 const QString text3 = QStringLiteral(
-    "Then you can select the recycling process for the chosen batteries. According to the state-of-the-are "
+    "Then you can select the recycling process for the chosen batteries. According to the state-of-the-art "
     "battery recycling industry, only limited process steps are available. Hydrometallurgy is mandatory for "
     "deep recovery of metals, user can choose the prior process steps including dismantling, thermal treatment, "
     "mechanical treatment and pyrometallurgy.");

@@ -59,6 +59,10 @@ QWidget* open(mainui& menu, const QString& name)
         {QStringLiteral("result"), "button3"},  {QStringLiteral("guide"), "button4"},
         {QStringLiteral("About"), "button5"},   {QStringLiteral("materflow"), "button3"},
     };
+    const bool showsResults = name == QStringLiteral("result") || name == QStringLiteral("materflow");
+    if (showsResults && !menu.confirmedScenario()) {
+        confirmThroughWindows(menu);
+    }
     click(menu, QString::fromLatin1(menuButtons.value(name)));
     QWidget* window = menu.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
     if (name == QStringLiteral("materflow")) {
@@ -167,7 +171,7 @@ void ScreenFitTest::addWindowRows()
         const char* name;
         QSize design;
     } windows[] = {
-        {"mainui", {397, 333}},   {"battery", {822, 622}}, {"process", {1177, 425}}, {"result", {411, 602}},
+        {"mainui", {397, 333}},   {"battery", {822, 622}}, {"process", {1177, 425}}, {"result", {411, 640}},
         {"guide", {684, 561}},    {"About", {503, 288}},   {"materflow", {1384, 556}},
     };
     for (const double fontScale : {1.0, 1.5}) {
