@@ -96,7 +96,7 @@ std::optional<bool> answer(const QRadioButton* yes, const QRadioButton* no)
 
 }  // namespace
 
-process::process(QWidget* parent) : QDialog(parent), scale(LayoutScale::application())
+process::process(QWidget* parent) : QDialog(parent), scale(LayoutScale::forWindow(this, {1177, 425}))
 {
     setObjectName(QStringLiteral("process"));
     setWindowTitle(QStringLiteral("Recycling process selection"));

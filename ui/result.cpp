@@ -51,7 +51,7 @@ void nameBasis(const QString& basis, QLineEdit* initial, QLineEdit* recycled, QL
 
 result::result(QWidget* parent) : QWidget(parent, Qt::Window)
 {
-    const LayoutScale scale = LayoutScale::application();
+    const LayoutScale scale = LayoutScale::forWindow(this, {411, 602});
     setObjectName(QStringLiteral("result"));
     setWindowTitle(QStringLiteral("Recycling results"));
     resize(scale.size(411, 602));
