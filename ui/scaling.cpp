@@ -71,23 +71,28 @@ LayoutScale LayoutScale::forWindow(QWidget* window, QSize designSize)
     if (room.isEmpty() || (needed.width() <= room.width() && needed.height() <= room.height())) {
         return natural;
     }
-    // From the share the room leaves, down in quarter points: the measured
-    // cell follows the font's hinting, not its size alone.
+    // From the share the room leaves, in quarter points up or down to the
+    // largest size that fits: the measured cell follows the font's hinting,
+    // not its size alone.
     const double share = std::min(double(room.width()) / needed.width(), double(room.height()) / needed.height());
     const double size = desktop.pointSizeF() > 0 ? desktop.pointSizeF() : desktop.pixelSize();
     const double step = 0.25 / size;
+    const auto fitsAt = [&](double ratio) {
+        const QSize scaled = forFont(resized(desktop, ratio)).size(designSize.width(), designSize.height());
+        return scaled.width() <= room.width() && scaled.height() <= room.height();
+    };
     double ratio = std::max(smallestFontRatio, std::floor(share * size * 4) / 4 / size);
-    QFont font = resized(desktop, ratio);
-    LayoutScale scale = forFont(font);
-    while (ratio > smallestFontRatio) {
-        const QSize scaled = scale.size(designSize.width(), designSize.height());
-        if (scaled.width() <= room.width() && scaled.height() <= room.height()) {
-            break;
+    if (fitsAt(ratio)) {
+        while (ratio + step < 1.0 && fitsAt(ratio + step)) {
+            ratio += step;
         }
-        ratio = std::max(smallestFontRatio, ratio - step);
-        font = resized(desktop, ratio);
-        scale = forFont(font);
+    } else {
+        while (ratio > smallestFontRatio && !fitsAt(ratio)) {
+            ratio = std::max(smallestFontRatio, ratio - step);
+        }
     }
+    const QFont font = resized(desktop, ratio);
+    LayoutScale scale = forFont(font);
     scale.fontRatio_ = ratio;
     window->setFont(font);
     return scale;
