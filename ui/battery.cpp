@@ -182,7 +182,7 @@ private:
 }  // namespace
 
 battery::battery(const std::optional<ConfirmedPack>& confirmed, QWidget* parent)
-    : QDialog(parent), scale(LayoutScale::application())
+    : QDialog(parent), scale(LayoutScale::forWindow(this, {822, 622}))
 {
     setObjectName(QStringLiteral("battery"));
     setWindowTitle(QStringLiteral("battery selection and battery pack materials"));

@@ -56,7 +56,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
+    label->setFont(scale.font(font));
     scale.move(label, designX, designY);
     fitToText(label);
     return label;

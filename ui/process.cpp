@@ -96,7 +96,7 @@ std::optional<bool> answerOf(const QRadioButton* yes, const QRadioButton* no)
 }  // namespace
 
 process::process(const std::optional<Route>& confirmed, QWidget* parent)
-    : QDialog(parent), scale(LayoutScale::application())
+    : QDialog(parent), scale(LayoutScale::forWindow(this, {1177, 425}))
 {
     setObjectName(QStringLiteral("process"));
     setWindowTitle(QStringLiteral("Recycling process selection"));

@@ -51,7 +51,7 @@ void nameBasis(const QString& basis, QLineEdit* initial, QLineEdit* recycled, QL
 result::result(const Scenario& shown, QWidget* parent)
     : QWidget(parent, Qt::Window), scenario(shown), shownRecovery(recovery(shown))
 {
-    const LayoutScale scale = LayoutScale::application();
+    const LayoutScale scale = LayoutScale::forWindow(this, {411, 640});
     const QString description = toQString(scenarioDescription(scenario));
     setObjectName(QStringLiteral("result"));
     setWindowTitle(QStringLiteral("Recycling results: ") + description);
