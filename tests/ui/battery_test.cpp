@@ -244,7 +244,9 @@ void BatteryTest::outputFields()
     const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
     QCOMPARE(fields.size(), 28);
     for (const QLineEdit* field : fields) {
-        QVERIFY2(!field->isEnabled(), qPrintable(field->objectName()));
+        QVERIFY2(field->isEnabled() && field->isReadOnly(), qPrintable(field->objectName()));
+        QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
+        QVERIFY(!field->hasFrame());
         QVERIFY(field->alignment() & Qt::AlignRight);
     }
     const LayoutScale scale = LayoutScale::application();

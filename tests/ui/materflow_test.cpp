@@ -201,7 +201,8 @@ void MaterialFlowTest::windowControls()
         QCOMPARE(label->text(), text);
     } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
         QCOMPARE(box->text(), text);
-        QVERIFY(!box->isEnabled());
+        QVERIFY(box->isReadOnly());
+        QCOMPARE(box->focusPolicy(), Qt::ClickFocus);
         QVERIFY(box->alignment().testFlag(Qt::AlignRight));
     }
     if (geometry.size().isEmpty()) {
@@ -369,7 +370,8 @@ void MaterialFlowTest::stepBoxes()
     QVERIFY(field);
     QCOMPARE(field->parentWidget()->objectName(), panel);
     QCOMPARE(field->geometry(), design(boxGeometry));
-    QVERIFY(!field->isEnabled());
+    QVERIFY(field->isReadOnly());
+    QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
     QVERIFY(field->alignment().testFlag(Qt::AlignRight));
     QCOMPARE(field->text(), QString());
 

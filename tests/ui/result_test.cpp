@@ -64,8 +64,8 @@ private slots:
     void windowControls();
     void headingsBoldUnderlined_data();
     void headingsBoldUnderlined();
-    void totalBoxesDisabled_data();
-    void totalBoxesDisabled();
+    void totalBoxesReadOnly_data();
+    void totalBoxesReadOnly();
     void gridColumns_data();
     void gridColumns();
     void gridHeaderFitsWrappedTexts();
@@ -183,7 +183,7 @@ void ResultTest::headingsBoldUnderlined()
     QVERIFY(!window.findChild<QLabel*>(QStringLiteral("label17"))->font().bold());
 }
 
-void ResultTest::totalBoxesDisabled_data()
+void ResultTest::totalBoxesReadOnly_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("initial") << "textBoxIniweight";
@@ -192,17 +192,19 @@ void ResultTest::totalBoxesDisabled_data()
     QTest::newRow("recycled EC") << "textBoxrecycledEC";
 }
 
-void ResultTest::totalBoxesDisabled()
+void ResultTest::totalBoxesReadOnly()
 {
     QFETCH(QString, name);
     result window(lgZoe());
     showActive(window);
     auto* box = window.findChild<QLineEdit*>(name);
-    QVERIFY(!box->isEnabled());
+    QVERIFY(box->isReadOnly());
     const QString before = box->text();
+    // A click focuses it for copying; typing changes nothing.
     QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->hasFocus());
     QTest::keyClicks(box, QStringLiteral("12"));
-    QVERIFY(!box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(box->text(), before);
 }
 

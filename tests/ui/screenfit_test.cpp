@@ -598,8 +598,9 @@ void ScreenFitTest::figuresStandOutFromTheirFields()
     auto* output = shown->findChild<QLineEdit*>(field);
     QVERIFY(output);
     QVERIFY(!output->text().isEmpty());
-    // Still an output field: greyed, out of the focus chain, not editable.
-    QVERIFY(!output->isEnabled());
+    // Still an output field: out of the Tab chain, not editable.
+    QVERIFY(output->isReadOnly());
+    QCOMPARE(output->focusPolicy(), Qt::ClickFocus);
     const double contrast = drawnContrast(*output, output->rect().adjusted(2, 2, -2, -2));
     QVERIFY2(contrast >= readableContrast, qPrintable(QString::number(contrast)));
 }
