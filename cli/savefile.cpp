@@ -30,6 +30,24 @@ std::string baseOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Why no file can be made in `folder`, in the words a user looks for.
+std::string cannotCreate(const std::string& path, const std::string& folder)
+{
+    const std::string why = reason();
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0) {
+        if (errno == ENOENT) {
+            return "cannot write " + path + ": the folder " + folder + " does not exist";
+        }
+        if (errno == ENOTDIR) {
+            return "cannot write " + path + ": " + folder + " is not a folder";
+        }
+    } else if (!S_ISDIR(status.st_mode)) {
+        return "cannot write " + path + ": " + folder + " is not a folder";
+    }
+    return "cannot write " + path + ": no file can be created in " + folder + " (" + why + ")";
+}
+
 std::string writeInPlace(const std::string& path, std::string_view contents)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
@@ -93,7 +111,7 @@ std::string saveWhole(const std::string& path, std::string_view contents)
     buffer.push_back('\0');
     const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
     if (fd < 0) {
-        return "cannot create a file in " + folderOf(path) + ": " + reason();
+        return cannotCreate(path, folderOf(path));
     }
     const std::string temporary(buffer.data());
     const auto fail = [&](std::string what) {
