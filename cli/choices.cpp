@@ -57,6 +57,19 @@ const std::array<Choice, 4>& processChoices()
     return choices;
 }
 
+std::string processSteps(int number)
+{
+    const ProcessAnswers answers = answersFor(Route{processRouteCode(number), false, DismantlingLevel::None});
+    std::string steps;
+    if (answers.thermal.value_or(false)) {
+        steps += "thermal treatment, ";
+    }
+    if (answers.mechanical.value_or(false)) {
+        steps += "mechanical treatment, ";
+    }
+    return steps + "pyrometallurgy";
+}
+
 const std::array<Choice, 2>& slagChoices()
 {
     static const std::array<Choice, 2> choices = {{{"no", "no"}, {"yes", "yes"}}};

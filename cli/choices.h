@@ -27,6 +27,10 @@ const std::array<Choice, 2>& configurationChoices();
 // Recycling process 1..4, as the route messages number them.
 const std::array<Choice, 4>& processChoices();
 
+// The steps of recycling process `number` (1..4) before hydrometallurgy, in
+// words: "mechanical treatment, pyrometallurgy".
+std::string processSteps(int number);
+
 // Where the slag of pyrometallurgy goes: "no" keeps it out of mineral
 // hydrometallurgy, "yes" sends it there.
 const std::array<Choice, 2>& slagChoices();

@@ -101,9 +101,13 @@ int main(int argc, char** argv)
     app.add_option("--cell", cell.value, "The cell: " + cell.valid)->option_text("CELL");
     app.add_option("--configuration", configuration.value, "The pack configuration: " + configuration.valid)
         ->option_text("CONFIGURATION");
+    std::string processes;
+    for (const Choice& choice : processChoices()) {
+        processes += std::string(processes.empty() ? "" : ", ") + std::string(choice.key) + " (" +
+                     processSteps(std::stoi(std::string(choice.key))) + ")";
+    }
     app.add_option("--process", process.value,
-                   "The recycling process, as the route messages number them (\"Recycling process 1\" to \"4\"): " +
-                       process.valid)
+                   "The recycling process, \"Recycling process N\" as the tool names it: " + processes)
         ->option_text("N");
     app.add_option("--slag", slag.value, "Slag of pyrometallurgy to mineral hydrometallurgy: " + slag.valid)
         ->option_text("yes|no");

@@ -4,12 +4,14 @@ Python's csv and json modules.
   cli_test.py scenarios CLI REFERENCE VERSION   every scenario, CSV and JSON, against the model's texts
   cli_test.py arguments CLI                     bad and missing arguments
   cli_test.py output CLI                        --output: written whole, or not at all
+  cli_test.py documents CLI COMPLETION MANPAGE   bash completion and manual page against the program
 """
 
 import csv
 import io
 import json
 import os
+import re
 import resource
 import signal
 import stat
@@ -381,13 +383,65 @@ class Output(unittest.TestCase):
         self.assertEqual(os.listdir(self.folder), ["out.csv"])
 
 
+COMPLETION = ""
+MANPAGE = ""
+
+
+def completions(words):
+    """What the bash completion offers for the last of `words`."""
+    script = ('source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _vantrelrec_cli; '
+              'printf "%s\\n" "${COMPREPLY[@]}"')
+    result = subprocess.run(["bash", "-c", script, "bash", COMPLETION, "vantrelrec-cli", *words],
+                            capture_output=True, check=True, text=True)
+    return [line for line in result.stdout.split("\n") if line]
+
+
+def named_keys(option):
+    """The keys that the program's own error line lists for an option."""
+    line = run(["--all", option, "?"] if option == "--format" else SCENARIO[:SCENARIO.index(option) + 1] + ["?"]
+               + SCENARIO[SCENARIO.index(option) + 2:]).stderr.decode("utf-8")
+    listed = re.search(r"valid values: (.*?)( \(or by name|$)", line.strip()).group(1)
+    return listed.split(", ")
+
+
+class Documents(unittest.TestCase):
+    def test_completion_offers_every_option_and_every_key(self):
+        help_options = set(re.findall(r"(--[a-z]+)", run(["--help"]).stdout.decode("utf-8")))
+        self.assertEqual(set(completions([""])), help_options)
+        self.assertEqual(completions(["--c"]), ["--cell", "--configuration"])
+        for option in ["--cell", "--configuration", "--process", "--slag", "--dismantling", "--format"]:
+            with self.subTest(option=option):
+                self.assertEqual(sorted(completions([option, ""])), sorted(named_keys(option)))
+        self.assertEqual(completions(["--cell", "sony"]), ["sony-52em", "sony-50el"])
+
+    def test_completion_offers_files_after_output(self):
+        with tempfile.TemporaryDirectory() as folder:
+            open(os.path.join(folder, "results.csv"), "w").close()
+            self.assertEqual(completions(["--output", os.path.join(folder, "res")]),
+                             [os.path.join(folder, "results.csv")])
+
+    def test_manual_page_names_every_option_and_value(self):
+        with open(MANPAGE, encoding="utf-8") as handle:
+            page = handle.read().replace("\\-", "-")
+        for option in set(re.findall(r"(--[a-z]+)", run(["--help"]).stdout.decode("utf-8"))):
+            self.assertIn(option, page)
+        for option in ["--cell", "--configuration", "--process", "--slag", "--dismantling", "--format"]:
+            for key in named_keys(option):
+                self.assertIn(key, page)
+        for column in RESULT_COLUMNS + FLOW_COLUMNS:
+            self.assertIn(column, page)
+
+
 def main():
-    global CLI, REFERENCE, VERSION
+    global CLI, REFERENCE, VERSION, COMPLETION, MANPAGE
     command = sys.argv[1]
     CLI = sys.argv[2]
     if command == "scenarios":
         REFERENCE, VERSION = sys.argv[3], sys.argv[4]
         suite = Scenarios
+    elif command == "documents":
+        COMPLETION, MANPAGE = sys.argv[3], sys.argv[4]
+        suite = Documents
     else:
         suite = {"arguments": Arguments, "output": Output}[command]
     tests = unittest.defaultTestLoader.loadTestsFromTestCase(suite)

@@ -84,7 +84,7 @@ TEST(Choices, ValidValuesNameKeysAndNames)
     EXPECT_EQ(validValues(dismantlingChoices()), "none, module, cell");
 }
 
-TEST(ScenarioSpace, HoldsEveryCombinationOnceInCatalogueOrder)
+TEST(CliScenarioSpace, HoldsEveryCombinationOnceInCatalogueOrder)
 {
     const std::vector<ScenarioChoice> all = everyScenario();
     ASSERT_EQ(all.size(), 240u);
@@ -101,7 +101,7 @@ TEST(ScenarioSpace, HoldsEveryCombinationOnceInCatalogueOrder)
     EXPECT_EQ(distinct.size(), 240u);
 }
 
-TEST(ScenarioSpace, EachProcessIsTheAcceptedRouteOfThatNumber)
+TEST(CliScenarioSpace, EachProcessIsTheAcceptedRouteOfThatNumber)
 {
     for (std::size_t process = 0; process < processChoices().size(); ++process) {
         ScenarioChoice choice;
@@ -113,6 +113,21 @@ TEST(ScenarioSpace, EachProcessIsTheAcceptedRouteOfThatNumber)
         EXPECT_EQ(processName(scenario.route.code), "Recycling process " + std::to_string(process + 1));
         EXPECT_TRUE(scenario.route.slagToMineralHydro);
         EXPECT_EQ(scenario.route.dismantling, DismantlingLevel::ToCell);
+    }
+}
+
+TEST(Choices, ProcessStepsFollowTheRouteOfEachNumber)
+{
+    EXPECT_EQ(processSteps(1), "mechanical treatment, pyrometallurgy");
+    EXPECT_EQ(processSteps(2), "thermal treatment, pyrometallurgy");
+    EXPECT_EQ(processSteps(3), "pyrometallurgy");
+    EXPECT_EQ(processSteps(4), "thermal treatment, mechanical treatment, pyrometallurgy");
+    for (int number = 1; number <= 4; ++number) {
+        const int code = processRouteCode(number);
+        EXPECT_EQ(processSteps(number).find("thermal") != std::string::npos, code == routeCode(true, false, true) ||
+                                                                               code == routeCode(true, true, true));
+        EXPECT_EQ(processSteps(number).find("mechanical") != std::string::npos,
+                  code == routeCode(false, true, true) || code == routeCode(true, true, true));
     }
 }
 
