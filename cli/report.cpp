@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "cli/csv.h"
 #include "model/flow.h"
 #include "model/recovery.h"
@@ -50,28 +54,41 @@ void forEachResult(const Recovery& recovered, Emit emit)
                       recovered.regulation.recycledMassText, recovered.regulation.percentText});
 }
 
-// Calls `emit(element, row)` for every box of every listed element's flow,
-// the row as the flow window copies it: step, quantity, mass, percentage.
+// A flow row: element, step, quantity, mass, percentage of the input.
+struct FlowFields {
+    std::string_view element;
+    std::string_view step;
+    std::string_view quantity;
+    std::string_view mass;
+    std::string_view percent;
+};
+
+// Calls `emit` for every box of every listed element's flow in the diagram's
+// order, with the texts the flow window shows and copies (flowRows), read
+// off the boxes in place rather than copied into a table first.
 template <typename Emit>
 void forEachFlowRow(const Scenario& scenario, Emit emit)
 {
     for (int element : listedElements(scenario.pack)) {
         const std::string_view label = elementLabel(element);
-        for (const TableRow& row : flowRows(materialFlow(scenario, element))) {
-            emit(label, row);
+        const MaterialFlow flow = materialFlow(scenario, element);
+        for (std::size_t quantity = 0; quantity < flowQuantityCount; ++quantity) {
+            const std::optional<FlowBox>& box = flow.boxes[quantity];
+            if (box) {
+                const FlowBoxName name = flowBoxName(static_cast<FlowQuantity>(quantity));
+                emit(FlowFields{label, name.step, name.quantity, box->text, box->percentText});
+            }
         }
     }
 }
-
-std::string_view percentOf(const TableRow& flowRow) { return flowRow.size() > 3 ? flowRow[3].text : ""; }
 
 void appendCsv(std::string& out, const ScenarioChoice& choice, const Scenario& scenario, bool flows)
 {
     const ScenarioTexts s = textsOf(choice);
     if (flows) {
-        forEachFlowRow(scenario, [&](std::string_view element, const TableRow& row) {
-            appendCsvRecord(out, {s.cell, s.configuration, s.process, s.slag, s.dismantling, element,
-                                  row.at(0).text, row.at(1).text, row.at(2).text, percentOf(row)});
+        forEachFlowRow(scenario, [&](const FlowFields& f) {
+            appendCsvRecord(out, {s.cell, s.configuration, s.process, s.slag, s.dismantling, f.element, f.step,
+                                  f.quantity, f.mass, f.percent});
         });
         return;
     }
@@ -93,55 +110,94 @@ nlohmann::ordered_json jsonOf(const ScenarioChoice& choice, const Scenario& scen
     object["description"] = scenarioDescription(scenario);
     nlohmann::ordered_json results = nlohmann::ordered_json::array();
     forEachResult(recovery(scenario), [&](const ResultFields& r) {
-        results.push_back(
-            {{"element", r.element}, {"initial_g", r.initial}, {"recycled_g", r.recycled}, {"rate", r.rate}});
+        nlohmann::ordered_json& row = results.emplace_back(nlohmann::ordered_json::value_t::object);
+        row["element"] = r.element;
+        row["initial_g"] = r.initial;
+        row["recycled_g"] = r.recycled;
+        row["rate"] = r.rate;
     });
     object["results"] = std::move(results);
     if (flows) {
         nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-        forEachFlowRow(scenario, [&](std::string_view element, const TableRow& row) {
-            rows.push_back({{"element", element},
-                            {"step", row.at(0).text},
-                            {"quantity", row.at(1).text},
-                            {"mass_g", row.at(2).text},
-                            {"percent", percentOf(row)}});
+        forEachFlowRow(scenario, [&](const FlowFields& f) {
+            nlohmann::ordered_json& row = rows.emplace_back(nlohmann::ordered_json::value_t::object);
+            row["element"] = f.element;
+            row["step"] = f.step;
+            row["quantity"] = f.quantity;
+            row["mass_g"] = f.mass;
+            row["percent"] = f.percent;
         });
         object["flows"] = std::move(rows);
     }
     return object;
 }
 
+// Calls `render(i)` for every index below `count`, spread over a few
+// threads: each scenario is computed from its own value, with nothing shared,
+// so the space takes a fraction of its time on one core. A single scenario
+// stays on the calling thread.
+template <typename Render>
+void renderAll(std::size_t count, Render render)
+{
+    const std::size_t workers = count < 16 ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            render(i);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t w = 1; w < workers; ++w) {
+        threads.emplace_back(work);
+    }
+    work();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+}
+
+std::string joined(std::string head, const std::vector<std::string>& parts, std::string_view separator,
+                   std::string_view tail)
+{
+    std::size_t size = head.size() + tail.size();
+    for (const std::string& part : parts) {
+        size += part.size() + separator.size();
+    }
+    head.reserve(size);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            head += separator;
+        }
+        head += parts[i];
+    }
+    head += tail;
+    return head;
+}
+
 }  // namespace
 
 std::string report(const std::vector<ScenarioChoice>& scenarios, Format format, bool flows, std::string_view version)
 {
-    std::string out;
+    std::vector<std::string> parts(scenarios.size());
     if (format == Format::Csv) {
-        out += flows ? flowsHeader : resultsHeader;
-        out += "\r\n";
-        for (const ScenarioChoice& choice : scenarios) {
-            appendCsv(out, choice, scenarioOf(choice), flows);
-        }
-        return out;
+        renderAll(scenarios.size(), [&](std::size_t i) {
+            appendCsv(parts[i], scenarios[i], scenarioOf(scenarios[i]), flows);
+        });
+        std::string head(flows ? flowsHeader : resultsHeader);
+        head += "\r\n";
+        return joined(std::move(head), parts, "", "");
     }
-    // Each scenario is serialized on its own, so the whole space never has
-    // to be held as one document tree.
+    // Each scenario is serialized on its own, so that the whole space is
+    // never held as one document tree.
+    renderAll(scenarios.size(),
+              [&](std::size_t i) { parts[i] = jsonOf(scenarios[i], scenarioOf(scenarios[i]), flows).dump(); });
     nlohmann::ordered_json head;
     head["program"] = "vantrelrec-cli";
     head["version"] = version;
-    out = head.dump();
-    out.pop_back();  // the closing brace: the scenarios follow
-    out += ",\"scenarios\":[";
-    bool first = true;
-    for (const ScenarioChoice& choice : scenarios) {
-        if (!first) {
-            out += ',';
-        }
-        first = false;
-        out += jsonOf(choice, scenarioOf(choice), flows).dump();
-    }
-    out += "]}\n";
-    return out;
+    std::string text = head.dump();
+    text.pop_back();  // the closing brace: the scenarios follow
+    text += ",\"scenarios\":[";
+    return joined(std::move(text), parts, ",", "]}\n");
 }
 
 }  // namespace vantrelrec::cli
