@@ -178,6 +178,14 @@ class Scenarios(unittest.TestCase):
                 document = run(args + ["--format", "JSON", "--flows"])
                 self.assertEqual(self.check_json(document.stdout, True), [key])
 
+    def test_runs_without_display_or_qt(self):
+        needed = subprocess.run(["readelf", "--dynamic", CLI], capture_output=True, check=True, text=True).stdout
+        self.assertNotIn("Qt", needed)
+        bare = {key: value for key, value in os.environ.items()
+                if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR")}
+        result = run(SCENARIO, env=bare)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+
     def test_version_and_help(self):
         version = run(["--version"])
         self.assertEqual((version.returncode, version.stdout, version.stderr),
