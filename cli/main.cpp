@@ -4,7 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <optional>
