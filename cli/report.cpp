@@ -6,7 +6,7 @@
 #include <atomic>
 #include <thread>
 
-#include "cli/csv.h"
+#include "model/csv.h"
 #include "model/flow.h"
 #include "model/recovery.h"
 #include "model/tables.h"
@@ -15,92 +15,18 @@ namespace vantrelrec::cli {
 
 namespace {
 
-// The scenario's values, spelt as the options take them: cell and
-// configuration by the names the tool shows, the rest by their keys.
-struct ScenarioTexts {
-    std::string_view cell;
-    std::string_view configuration;
-    std::string_view process;
-    std::string_view slag;
-    std::string_view dismantling;
-};
-
-ScenarioTexts textsOf(const ScenarioChoice& choice)
+void appendCsv(std::string& out, const Scenario& scenario, bool flows)
 {
-    return {cellChoices().at(choice.cell).name, configurationChoices().at(choice.configuration).name,
-            processChoices().at(choice.process).key, slagChoices().at(choice.slag).key,
-            dismantlingChoices().at(choice.dismantling).key};
-}
-
-// A results row: element (or basis heading), initial, recycled, rate.
-struct ResultFields {
-    std::string_view element;
-    std::string_view initial;
-    std::string_view recycled;
-    std::string_view rate;
-};
-
-// Calls `emit` for every results row of the scenario, in the window's order.
-template <typename Emit>
-void forEachResult(const Recovery& recovered, Emit emit)
-{
-    for (const RecoveryRow& row : recovered.rows) {
-        const TableRow cells = recoveryRowCells(row);  // element, initial, rate, recycled
-        emit(ResultFields{cells.at(0).text, cells.at(1).text, cells.at(3).text, cells.at(2).text});
-    }
-    emit(ResultFields{wholePackHeading, recovered.wholePack.initialMassText, recovered.wholePack.recycledMassText,
-                      recovered.wholePack.percentText});
-    emit(ResultFields{regulationHeading, recovered.regulation.initialMassText,
-                      recovered.regulation.recycledMassText, recovered.regulation.percentText});
-}
-
-// A flow row: element, step, quantity, mass, percentage of the input.
-struct FlowFields {
-    std::string_view element;
-    std::string_view step;
-    std::string_view quantity;
-    std::string_view mass;
-    std::string_view percent;
-};
-
-// Calls `emit` for every box of every listed element's flow in the diagram's
-// order, with the texts the flow window shows and copies (flowRows), read
-// off the boxes in place rather than copied into a table first.
-template <typename Emit>
-void forEachFlowRow(const Scenario& scenario, Emit emit)
-{
-    for (int element : listedElements(scenario.pack)) {
-        const std::string_view label = elementLabel(element);
-        const MaterialFlow flow = materialFlow(scenario, element);
-        for (std::size_t quantity = 0; quantity < flowQuantityCount; ++quantity) {
-            const std::optional<FlowBox>& box = flow.boxes[quantity];
-            if (box) {
-                const FlowBoxName name = flowBoxName(static_cast<FlowQuantity>(quantity));
-                emit(FlowFields{label, name.step, name.quantity, box->text, box->percentText});
-            }
-        }
-    }
-}
-
-void appendCsv(std::string& out, const ScenarioChoice& choice, const Scenario& scenario, bool flows)
-{
-    const ScenarioTexts s = textsOf(choice);
     if (flows) {
-        forEachFlowRow(scenario, [&](const FlowFields& f) {
-            appendCsvRecord(out, {s.cell, s.configuration, s.process, s.slag, s.dismantling, f.element, f.step,
-                                  f.quantity, f.mass, f.percent});
-        });
-        return;
+        appendFlowsCsv(out, scenario);
+    } else {
+        appendResultsCsv(out, scenario, recovery(scenario));
     }
-    forEachResult(recovery(scenario), [&](const ResultFields& r) {
-        appendCsvRecord(out, {s.cell, s.configuration, s.process, s.slag, s.dismantling, r.element, r.initial,
-                              r.recycled, r.rate});
-    });
 }
 
 nlohmann::ordered_json jsonOf(const ScenarioChoice& choice, const Scenario& scenario, bool flows)
 {
-    const ScenarioTexts s = textsOf(choice);
+    const ScenarioFields s = scenarioFields(scenario);
     nlohmann::ordered_json object;
     object["cell"] = s.cell;
     object["configuration"] = s.configuration;
@@ -181,7 +107,7 @@ std::string report(const std::vector<ScenarioChoice>& scenarios, Format format, 
     std::vector<std::string> parts(scenarios.size());
     if (format == Format::Csv) {
         renderAll(scenarios.size(), [&](std::size_t i) {
-            appendCsv(parts[i], scenarios[i], scenarioOf(scenarios[i]), flows);
+            appendCsv(parts[i], scenarioOf(scenarios[i]), flows);
         });
         std::string head(flows ? flowsHeader : resultsHeader);
         head += "\r\n";

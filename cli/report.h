@@ -5,16 +5,15 @@
 #include <vector>
 
 #include "cli/choices.h"
+#include "model/csv.h"
 
 namespace vantrelrec::cli {
 
 enum class Format { Csv, Json };
 
 // The columns of the two CSV tables; the JSON rows carry the same keys.
-inline constexpr std::string_view resultsHeader =
-    "cell,configuration,process,slag,dismantling,element,initial_g,recycled_g,rate";
-inline constexpr std::string_view flowsHeader =
-    "cell,configuration,process,slag,dismantling,element,step,quantity,mass_g,percent";
+inline constexpr std::string_view resultsHeader = resultsCsvHeader;
+inline constexpr std::string_view flowsHeader = flowsCsvHeader;
 
 // The figures of the scenarios, in their order, as the results and material
 // flow windows show them.

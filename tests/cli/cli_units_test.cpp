@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "cli/choices.h"
-#include "cli/csv.h"
+#include "model/csv.h"
 #include "model/routes.h"
 
 namespace vantrelrec::cli {

@@ -1,9 +1,13 @@
-#include "cli/csv.h"
+#include "model/csv.h"
+
+#include "model/cells.h"
+#include "model/pack.h"
+#include "model/routes.h"
 
 #include <array>
 #include <cstring>
 
-namespace vantrelrec::cli {
+namespace vantrelrec {
 
 namespace {
 
@@ -88,4 +92,46 @@ void appendCsvRecord(std::string& out, std::initializer_list<std::string_view> f
     out += "\r\n";
 }
 
-}  // namespace vantrelrec::cli
+ScenarioFields scenarioFields(const Scenario& scenario)
+{
+    constexpr std::array<std::string_view, 3> levels = {"none", "module", "cell"};
+    return {cellCatalogue().at(scenario.pack.cell).name, packConfigurations().at(scenario.pack.configuration).name,
+            std::to_string(processNumber(scenario.route.code)), scenario.route.slagToMineralHydro ? "yes" : "no",
+            levels.at(static_cast<std::size_t>(scenario.route.dismantling))};
+}
+
+void appendResultsCsv(std::string& out, const Scenario& scenario, const Recovery& recovered)
+{
+    const ScenarioFields s = scenarioFields(scenario);
+    forEachResult(recovered, [&](const ResultFields& r) {
+        appendCsvRecord(out, {s.cell, s.configuration, s.process, s.slag, s.dismantling, r.element, r.initial,
+                              r.recycled, r.rate});
+    });
+}
+
+void appendFlowsCsv(std::string& out, const Scenario& scenario)
+{
+    const ScenarioFields s = scenarioFields(scenario);
+    forEachFlowRow(scenario, [&](const FlowFields& f) {
+        appendCsvRecord(out, {s.cell, s.configuration, s.process, s.slag, s.dismantling, f.element, f.step,
+                              f.quantity, f.mass, f.percent});
+    });
+}
+
+std::string resultsCsv(const Scenario& scenario)
+{
+    std::string out(resultsCsvHeader);
+    out += "\r\n";
+    appendResultsCsv(out, scenario, recovery(scenario));
+    return out;
+}
+
+std::string flowsCsv(const Scenario& scenario)
+{
+    std::string out(flowsCsvHeader);
+    out += "\r\n";
+    appendFlowsCsv(out, scenario);
+    return out;
+}
+
+}  // namespace vantrelrec
