@@ -12,13 +12,15 @@ VANTREL_PACKAGES=(
 
 # What the tests alone need: the desktop-entry and metainfo validators; a
 # headless Wayland compositor; a virtual X display with the accessibility
-# bus that screen readers listen on; and the spreadsheets that read copied
-# tables back, in locales compiled with localedef.
+# bus that screen readers listen on; the spreadsheets that read copied tables
+# and saved CSV files back, in locales compiled with localedef; and the PDF
+# tools that read saved reports back (their text, fonts and metadata).
 VANTREL_TEST_PACKAGES=(
   desktop-file-utils appstream
   weston qt6-wayland
   xvfb dbus-x11 at-spi2-core python3-pyatspi
   libreoffice-calc-nogui gnumeric locales python3
+  poppler-utils
 )
 
 vantrel_missing_packages() {

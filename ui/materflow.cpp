@@ -1,13 +1,16 @@
 #include "ui/materflow.h"
 
+#include "model/csv.h"
 #include "model/elements.h"
 #include "model/tables.h"
 #include "ui/accessibility.h"
 #include "ui/arrows.h"
 #include "ui/controls.h"
+#include "ui/fileexport.h"
 #include "ui/grids.h"
 #include "ui/keyboard.h"
 #include "ui/readability.h"
+#include "ui/report.h"
 #include "ui/tablecopy.h"
 #include "ui/texts.h"
 
@@ -15,6 +18,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -219,6 +223,10 @@ materflow::materflow(const Scenario& shown, QWidget* parent)
                                                 QStringLiteral("Copy table"), copyTableShortcut());
     copyToolStripMenuItem->setEnabled(false);
     copyTableToolStripMenuItem->setEnabled(false);
+    // Every element's flow at once, for spreadsheets and scripts.
+    btn_exportCsv =
+        makeButton<QPushButton>(this, "btn_exportCsv", QStringLiteral("Export CSV…"), scale, 12, 395, 125, 23);
+    btn_exportCsv->setAccessibleDescription(QStringLiteral("Saves the flow of every element as a CSV file"));
 
     panel1 = makeDiagramPanel(this, "panel1", legendArrows(), scale, 143, 32, 1229, 516);
     label6 = makeEmphasisLabel(panel1, "label6", QStringLiteral("Legend :"), 9.75, scale, 3, 348);
@@ -277,6 +285,7 @@ materflow::materflow(const Scenario& shown, QWidget* parent)
             &materflow::dataGridView1_SelectionChanged);
     connect(copyToolStripMenuItem, &QAction::triggered, this, &materflow::copyToolStripMenuItem_Click);
     connect(copyTableToolStripMenuItem, &QAction::triggered, this, &materflow::copyTableToolStripMenuItem_Click);
+    connect(btn_exportCsv, &QPushButton::clicked, this, &materflow::btn_exportCsv_Click);
 
     setelement();
     setprocess();
@@ -339,6 +348,13 @@ void materflow::copyTableToolStripMenuItem_Click()
     if (shownFlow) {
         copyTable(flowTable(scenario, elementLabel(shownElement), *shownFlow));
     }
+}
+
+void materflow::btn_exportCsv_Click()
+{
+    saveThroughChooser(this, QStringLiteral("The flows of every element"),
+                       suggestedFileName(scenario, QStringLiteral(" - flows.csv")), QStringLiteral("CSV (*.csv)"),
+                       [this] { return QByteArray::fromStdString(flowsCsv(scenario)); });
 }
 
 void materflow::indexchange(const MaterialFlow& flow)

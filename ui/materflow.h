@@ -13,6 +13,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 
 namespace vantrelrec {
@@ -35,6 +36,7 @@ private slots:
     void dataGridView1_SelectionChanged();
     void copyToolStripMenuItem_Click();
     void copyTableToolStripMenuItem_Click();
+    void btn_exportCsv_Click();
 
 private:
     // Lists every element with a mass.
@@ -64,6 +66,7 @@ private:
     QTableWidget* dataGridView1;
     QAction* copyToolStripMenuItem;
     QAction* copyTableToolStripMenuItem;
+    QPushButton* btn_exportCsv;
     QWidget* panel1;
     QLabel* label6;
     QLabel* label3;

@@ -44,6 +44,19 @@ void showMessage(QWidget* parent, const QString& text, std::function<void()> dis
     box->show();
 }
 
+void showWarning(QWidget* parent, const QString& title, const QString& text)
+{
+    if (currentPresenter()) {
+        currentPresenter()(parent, text);
+        return;
+    }
+    QMessageBox* box = createMessageBox(parent, text);
+    box->setIcon(QMessageBox::Warning);
+    box->setWindowTitle(title);
+    box->setWindowModality(Qt::WindowModal);
+    box->show();
+}
+
 void setMessagePresenter(MessagePresenter presenter) { currentPresenter() = std::move(presenter); }
 
 }  // namespace vantrelrec

@@ -18,6 +18,11 @@ QMessageBox* createMessageBox(QWidget* parent, const QString& text);
 // with its window first, it never runs.
 void showMessage(QWidget* parent, const QString& text, std::function<void()> dismissed = {});
 
+// Shows a warning about `text` in a modal box captioned `title`, such as the
+// title of the window it concerns, and returns at once; as showMessage, it
+// goes through the presenter where tests set one.
+void showWarning(QWidget* parent, const QString& title, const QString& text);
+
 // Who shows messages: by default a modal box from createMessageBox. Tests
 // put a reader in its place, which counts as dismissing the message at once;
 // an empty function restores the default.

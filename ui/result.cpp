@@ -1,17 +1,24 @@
 #include "ui/result.h"
 
+#include "model/csv.h"
 #include "model/recovery.h"
 #include "model/tables.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
+#include "ui/fileexport.h"
 #include "ui/grids.h"
 #include "ui/keyboard.h"
 #include "ui/materflow.h"
+#include "ui/messages.h"
+#include "ui/report.h"
 #include "ui/scaling.h"
 #include "ui/tablecopy.h"
 #include "ui/texts.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDate>
+#include <QPrinter>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +88,13 @@ result::result(const Scenario& shown, QWidget* parent)
 
     btn_materflow =
         makeButton<QPushButton>(this, "btn_materflow", QStringLiteral("Material flow"), scale, 272, 473, 101, 41);
+    // The ways the figures leave the tool, stacked beneath "Material flow",
+    // clear of the totals.
+    btn_saveReport =
+        makeButton<QPushButton>(this, "btn_saveReport", QStringLiteral("Save report…"), scale, 272, 520, 101, 23);
+    btn_print = makeButton<QPushButton>(this, "btn_print", QStringLiteral("Print…"), scale, 272, 546, 101, 23);
+    btn_exportCsv =
+        makeButton<QPushButton>(this, "btn_exportCsv", QStringLiteral("Export CSV…"), scale, 272, 572, 101, 23);
 
     // Which pack and route these figures are of, below everything the
     // results show.
@@ -94,9 +108,15 @@ result::result(const Scenario& shown, QWidget* parent)
     nameBasis(QStringLiteral("Whole pack"), textBoxIniweight, textBoxRecweight, labelRE);
     nameBasis(QStringLiteral("Regulation 2012/493/EC"), textBoxIniweightEC, textBoxrecycledEC, labelREEC);
     btn_materflow->setAccessibleDescription(QStringLiteral("Shows how each element flows through the route"));
+    btn_saveReport->setAccessibleDescription(QStringLiteral("Saves these results and every flow as a PDF report"));
+    btn_print->setAccessibleDescription(QStringLiteral("Prints the report"));
+    btn_exportCsv->setAccessibleDescription(QStringLiteral("Saves the results table as a CSV file"));
     addCloseKeys(this, EscapeCloses::Yes);
 
     connect(btn_materflow, &QPushButton::clicked, this, &result::btn_materflow_Click);
+    connect(btn_saveReport, &QPushButton::clicked, this, &result::btn_saveReport_Click);
+    connect(btn_print, &QPushButton::clicked, this, &result::btn_print_Click);
+    connect(btn_exportCsv, &QPushButton::clicked, this, &result::btn_exportCsv_Click);
     connect(copyToolStripMenuItem, &QAction::triggered, this, &result::copyToolStripMenuItem_Click);
     connect(copyTableToolStripMenuItem, &QAction::triggered, this, &result::copyTableToolStripMenuItem_Click);
     connect(dataGridView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -130,6 +150,35 @@ void result::showRecovery()
 }
 
 void result::btn_materflow_Click() { showModal(new materflow(scenario, this)); }
+
+void result::btn_saveReport_Click()
+{
+    saveThroughChooser(this, QStringLiteral("The report"), suggestedFileName(scenario, QStringLiteral(".pdf")),
+                       QStringLiteral("PDF (*.pdf)"), [this] { return reportPdf(scenario, QDate::currentDate()); });
+}
+
+void result::btn_print_Click()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(reportTitle(scenario));
+    printer.setCreator(QCoreApplication::applicationName());
+    printer.setPageLayout(reportPageLayout());
+    if (!choosePrinter(this, printer)) {
+        return;
+    }
+    if (!paintReport(printer, scenario, QDate::currentDate())) {
+        const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        showWarning(this, windowTitle(),
+                    QStringLiteral("The report could not be printed on\n%1.").arg(where));
+    }
+}
+
+void result::btn_exportCsv_Click()
+{
+    saveThroughChooser(this, QStringLiteral("The results table"), suggestedFileName(scenario, QStringLiteral(" - results.csv")),
+                       QStringLiteral("CSV (*.csv)"),
+                       [this] { return QByteArray::fromStdString(resultsCsv(scenario)); });
+}
 
 void result::copyToolStripMenuItem_Click()
 {

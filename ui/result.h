@@ -27,6 +27,9 @@ private slots:
     void copyToolStripMenuItem_Click();
     void copyTableToolStripMenuItem_Click();
     void dataGridView1_SelectionChanged();
+    void btn_saveReport_Click();
+    void btn_print_Click();
+    void btn_exportCsv_Click();
 
 private:
     // Fills the grid and the totals.
@@ -51,6 +54,9 @@ private:
     QLineEdit* textBoxrecycledEC;
     QLabel* labelREEC;
     QPushButton* btn_materflow;
+    QPushButton* btn_saveReport;
+    QPushButton* btn_print;
+    QPushButton* btn_exportCsv;
     QLabel* labelScenario;
 };
 
