@@ -17,17 +17,22 @@ std::vector<int> listedElements(const ConfirmedPack& pack)
     return listed;
 }
 
-std::string scenarioDescription(const Scenario& scenario)
+std::string_view dismantlingDescription(DismantlingLevel level)
 {
     constexpr std::array<std::string_view, 3> levels = {"no dismantling", "dismantling to module level",
                                                         "dismantling to cell level"};
+    return levels.at(static_cast<std::size_t>(level));
+}
+
+std::string scenarioDescription(const Scenario& scenario)
+{
     std::string text(cellCatalogue().at(scenario.pack.cell).name);
     text += ", ";
     text += packConfigurations().at(scenario.pack.configuration).name;
     text += ", ";
     text += processName(scenario.route.code);
     text += scenario.route.slagToMineralHydro ? ", slag to hydrometallurgy, " : ", slag not to hydrometallurgy, ";
-    text += levels.at(static_cast<std::size_t>(scenario.route.dismantling));
+    text += dismantlingDescription(scenario.route.dismantling);
     return text;
 }
 
