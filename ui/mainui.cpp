@@ -3,6 +3,7 @@
 #include "ui/about.h"
 #include "ui/accessibility.h"
 #include "ui/battery.h"
+#include "ui/comparison/routecomparison.h"
 #include "ui/controls.h"
 #include "ui/guide.h"
 #include "ui/keyboard.h"
@@ -28,13 +29,16 @@ mainui::mainui(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("mainui"));
     setWindowTitle(QStringLiteral("Recycling calculation tool"));
     setIconAfterFirstPaint(this);
-    resize(scale.size(397, 333));
+    // Below the logo, one button row more than the designed window.
+    resize(scale.size(397, 376));
 
     button4 = makeButton<QPushButton>(this, "button4", QStringLiteral("Guide"), scale, 39, 41, 92, 37);
     button1 = makeButton<QPushButton>(this, "button1", QStringLiteral("Select battery"), scale, 39, 83, 92, 37);
     button2 = makeButton<QPushButton>(this, "button2", QStringLiteral("Select process"), scale, 39, 126, 92, 37);
     button3 = makeButton<QPushButton>(this, "button3", QStringLiteral("Show result"), scale, 39, 169, 92, 37);
     button5 = makeButton<QPushButton>(this, "button5", QStringLiteral("About"), scale, 39, 212, 92, 37);
+    button6 = makeButton<QPushButton>(this, "button6", QStringLiteral("Compare routes"), scale, 39, 322, 92, 37);
+    button6->setAccessibleDescription(QStringLiteral("Shows the four recycling processes side by side for the pack"));
 
     textBox1 = new QPlainTextEdit(this);
     textBox1->setObjectName(QStringLiteral("textBox1"));
@@ -52,7 +56,8 @@ mainui::mainui(QWidget* parent) : QWidget(parent)
 
     setTabOrder(button1, button2);
     setTabOrder(button2, button3);
-    setTabOrder(button3, textBox1);
+    setTabOrder(button3, button6);
+    setTabOrder(button6, textBox1);
     setTabOrder(textBox1, button4);
     setTabOrder(button4, button5);
     button1->setFocus();
@@ -62,11 +67,13 @@ mainui::mainui(QWidget* parent) : QWidget(parent)
     connect(button3, &QPushButton::clicked, this, &mainui::button3_Click);
     connect(button4, &QPushButton::clicked, this, &mainui::button4_Click);
     connect(button5, &QPushButton::clicked, this, &mainui::button5_Click);
+    connect(button6, &QPushButton::clicked, this, &mainui::button6_Click);
 
     addCloseKeys(this, EscapeCloses::No);
     bindStandardKey(this, QKeySequence::Quit, [this] { close(); });
     bindStandardKey(this, QKeySequence::HelpContents, [this] { button4_Click(); });
     enableResults();
+    enableComparison();
 }
 
 std::optional<Scenario> mainui::confirmedScenario() const
@@ -81,6 +88,7 @@ void mainui::confirmPack(const ConfirmedPack& pack)
 {
     confirmedPack = pack;
     enableResults();
+    enableComparison();
 }
 
 void mainui::confirmRoute(const Route& route)
@@ -101,6 +109,12 @@ void mainui::enableResults()
     } else {
         button3->setToolTip(QString());
     }
+}
+
+void mainui::enableComparison()
+{
+    button6->setEnabled(confirmedPack.has_value());
+    button6->setToolTip(confirmedPack ? QString() : QStringLiteral("Select a battery first"));
 }
 
 void mainui::button1_Click()
@@ -126,14 +140,30 @@ void mainui::button3_Click()
     }
 }
 
+// On the confirmed pack, with the slag choice and level of the route
+// confirmed last, if any.
+void mainui::button6_Click()
+{
+    if (!confirmedPack) {
+        return;
+    }
+    const Route route = confirmedRoute.value_or(Route{});
+    showWindow(new RouteComparisonWindow(*confirmedPack, route.slagToMineralHydro, route.dismantling, this),
+               Modality::Modeless);
+}
+
 void mainui::button4_Click() { showModal(new guide(this)); }
 
 void mainui::button5_Click() { showModal(new About(this)); }
 
 void mainui::closeEvent(QCloseEvent* event)
 {
-    // The results windows are the main menu's own; they go with it.
+    // The results and comparison windows are the main menu's own; they go
+    // with it.
     for (auto* window : findChildren<result*>(Qt::FindDirectChildrenOnly)) {
+        window->close();
+    }
+    for (auto* window : findChildren<RouteComparisonWindow*>(Qt::FindDirectChildrenOnly)) {
         window->close();
     }
     event->accept();

@@ -31,6 +31,7 @@ private slots:
     void button3_Click();
     void button4_Click();
     void button5_Click();
+    void button6_Click();
 
 private:
     void confirmPack(const ConfirmedPack& pack);
@@ -38,6 +39,8 @@ private:
     // "Show result" acts once a pack and a route are confirmed, and says
     // what is missing before that.
     void enableResults();
+    // "Compare routes" acts once a pack is confirmed.
+    void enableComparison();
 
     std::optional<ConfirmedPack> confirmedPack;
     std::optional<Route> confirmedRoute;
@@ -47,6 +50,7 @@ private:
     QPushButton* button2;
     QPushButton* button3;
     QPushButton* button5;
+    QPushButton* button6;
     QPlainTextEdit* textBox1;
     QLabel* pictureBox1;
 };

@@ -3,6 +3,7 @@
 #include "model/recovery.h"
 #include "model/tables.h"
 #include "ui/accessibility.h"
+#include "ui/comparison/routecomparison.h"
 #include "ui/controls.h"
 #include "ui/grids.h"
 #include "ui/keyboard.h"
@@ -81,6 +82,8 @@ result::result(const Scenario& shown, QWidget* parent)
 
     btn_materflow =
         makeButton<QPushButton>(this, "btn_materflow", QStringLiteral("Material flow"), scale, 272, 473, 101, 41);
+    btn_compare =
+        makeButton<QPushButton>(this, "btn_compare", QStringLiteral("Compare routes"), scale, 272, 520, 101, 41);
 
     // Which pack and route these figures are of, below everything the
     // results show.
@@ -95,9 +98,12 @@ result::result(const Scenario& shown, QWidget* parent)
     nameBasis(QStringLiteral("Whole pack"), textBoxIniweight, textBoxRecweight, labelRE);
     nameBasis(QStringLiteral("Regulation 2012/493/EC"), textBoxIniweightEC, textBoxrecycledEC, labelREEC);
     btn_materflow->setAccessibleDescription(QStringLiteral("Shows how each element flows through the route"));
+    btn_compare->setAccessibleDescription(
+        QStringLiteral("Shows the four recycling processes side by side for this pack, slag choice and level"));
     addCloseKeys(this, EscapeCloses::Yes);
 
     connect(btn_materflow, &QPushButton::clicked, this, &result::btn_materflow_Click);
+    connect(btn_compare, &QPushButton::clicked, this, &result::btn_compare_Click);
     connect(copyToolStripMenuItem, &QAction::triggered, this, &result::copyToolStripMenuItem_Click);
     connect(copyTableToolStripMenuItem, &QAction::triggered, this, &result::copyTableToolStripMenuItem_Click);
     connect(dataGridView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -131,6 +137,15 @@ void result::showRecovery()
 }
 
 void result::btn_materflow_Click() { showModal(new materflow(scenario, this)); }
+
+// Beside this window, on its pack, slag choice and level; it goes when this
+// window goes.
+void result::btn_compare_Click()
+{
+    showWindow(new RouteComparisonWindow(scenario.pack, scenario.route.slagToMineralHydro, scenario.route.dismantling,
+                                         this),
+               Modality::Modeless);
+}
 
 void result::copyToolStripMenuItem_Click()
 {

@@ -24,6 +24,7 @@ public:
 
 private slots:
     void btn_materflow_Click();
+    void btn_compare_Click();
     void copyToolStripMenuItem_Click();
     void copyTableToolStripMenuItem_Click();
     void dataGridView1_SelectionChanged();
@@ -51,6 +52,7 @@ private:
     QLineEdit* textBoxrecycledEC;
     QLabel* labelREEC;
     QPushButton* btn_materflow;
+    QPushButton* btn_compare;
     QLabel* labelScenario;
 };
 
