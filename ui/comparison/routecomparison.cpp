@@ -78,12 +78,27 @@ void fitColumns(QTableWidget* grid)
                 grid->verticalScrollBar()->sizeHint().width();
     const int padding = grid->fontMetrics().height();
     for (int column = 0; column < grid->columnCount(); ++column) {
-        int widest = word;
+        // Only the longest text is measured: the figures are digits of one
+        // width, and measuring shapes a text as painting does again.
+        const QTableWidgetItem* longest = nullptr;
+        bool marked = false;
         for (int row = 0; row < grid->rowCount(); ++row) {
-            if (const QTableWidgetItem* item = grid->item(row, column); item && grid->columnSpan(row, column) == 1) {
-                const int icon = item->icon().isNull() ? 0 : grid->iconSize().width() + padding / 2;
-                widest = std::max(widest, QFontMetrics(item->font()).horizontalAdvance(item->text()) + icon + padding);
+            const QTableWidgetItem* item = grid->item(row, column);
+            if (item && grid->columnSpan(row, column) == 1) {
+                marked = marked || !item->icon().isNull();
+                if (!longest || item->text().size() > longest->text().size() ||
+                    (item->text().size() == longest->text().size() && item->font().bold())) {
+                    longest = item;
+                }
             }
+        }
+        int widest = word;
+        if (longest) {
+            // The bold figure of a best column and its mark, whichever is longest.
+            QFont bold = longest->font();
+            bold.setBold(marked);
+            const int icon = marked ? grid->iconSize().width() + padding / 2 : 0;
+            widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(longest->text()) + icon + padding);
         }
         grid->setColumnWidth(column, widest);
         width += widest;
