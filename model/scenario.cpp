@@ -30,7 +30,7 @@ std::string scenarioDescription(const Scenario& scenario)
     text += ", ";
     text += packConfigurations().at(scenario.pack.configuration).name;
     text += ", ";
-    text += processName(scenario.route.code);
+    text += isAcceptedRoute(scenario.route.code) ? processName(scenario.route.code) : "a route not offered";
     text += scenario.route.slagToMineralHydro ? ", slag to hydrometallurgy, " : ", slag not to hydrometallurgy, ";
     text += dismantlingDescription(scenario.route.dismantling);
     return text;

@@ -1,7 +1,8 @@
 """Runs the start-up and session programs under hyperfine, interleaved in
 rounds, and prints the median ratios against the bare program, the peak
 memory ratio, each window's opening, the floor under each of these (the
-same texts drawn alone, in their fonts) and the model timings."""
+same texts drawn alone, in their fonts), the command line and the model
+timings."""
 
 import json
 import os
@@ -117,6 +118,34 @@ def opening_figures(command, bare, rounds, measured_function, bare_count):
     return ratio, wall, counted
 
 
+ONE_SCENARIO = ["--cell", "lg-m50", "--configuration", "zoe", "--process", "1", "--slag", "no",
+                "--dismantling", "none"]
+
+
+def command_line_figures(folder, cli, bare_qt, rounds):
+    """The command line: one scenario's run against a C++ program that prints
+    one line, in instructions and wall time; the whole space with every flow,
+    CSV and JSON, against the bare Qt start-up, in wall time (the space runs
+    on several threads, which callgrind counts one after another)."""
+    printer = os.path.join(folder, "bench_print_bare")
+    one = " ".join([cli, *ONE_SCENARIO])
+    csv_all = f"{cli} --all --flows --format csv"
+    json_all = f"{cli} --all --flows --format json"
+    times = timed_rounds([printer, one, bare_qt, csv_all, json_all], rounds)
+    median = {command: statistics.median(values) * 1000.0 for command, values in times.items()}
+    line = (f"{median[one] / median[printer]:.3f}  command line, one scenario: median {median[one]:.2f} ms "
+            f"against {median[printer]:.2f} ms for a C++ program that prints one line")
+    if shutil.which("valgrind"):
+        count, printer_count = callgrind_count([cli, *ONE_SCENARIO]), callgrind_count([printer])
+        line += (f"; {count / printer_count:.3f} in instructions: {count / 1e6:.2f} M against "
+                 f"{printer_count / 1e6:.2f} M (callgrind) (target 1.5)")
+    print(line)
+    for name, command in (("CSV", csv_all), ("JSON", json_all)):
+        print(f"{median[command] / median[bare_qt]:.3f}  command line, every scenario with every flow as {name}: "
+              f"median {median[command]:.1f} ms against {median[bare_qt]:.1f} ms for the bare Qt start-up "
+              f"(target below 1)")
+
+
 def main():
     folder, rounds = sys.argv[1], int(sys.argv[2])
     tool = os.path.join(folder, "bench_startup_tool")
@@ -163,6 +192,8 @@ def main():
             floor_window = [opener, window, "floor", record_texts(opener, window, texts)]
             ratio, wall, counted = opening_figures(floor_window, bare, rounds, "drawUntilFirstPaint", bare_count)
             print(f"{ratio:.3f}    floor, its texts alone in a window without controls: median {wall:.1f} ms{counted}")
+
+    command_line_figures(folder, sys.argv[3], bare, rounds)
 
     for name, value, unit in model_timings(os.path.join(folder, "bench_model")):
         print(f"-      model {name}: {value:.3f} {unit}")

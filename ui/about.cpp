@@ -12,7 +12,7 @@ namespace vantrelrec {
 
 About::About(QWidget* parent) : QDialog(parent)
 {
-    const LayoutScale scale = LayoutScale::application();
+    const LayoutScale scale = LayoutScale::forWindow(this, {503, 288});
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About"));
     resize(scale.size(503, 288));

@@ -3,7 +3,6 @@
 #include "ui/accessibility.h"
 #include "ui/arrows.h"
 #include "ui/controls.h"
-#include "ui/groupbox.h"
 #include "ui/keyboard.h"
 #include "ui/readability.h"
 #include "ui/scaling.h"
@@ -147,15 +146,15 @@ QGroupBox* dressGroup(QGroupBox* group, const char* name, const QColor& backgrou
 
 QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& title, const QColor& background)
 {
-    return dressGroup(new GroupBox(title, parent), name, background);
+    return dressGroup(new QGroupBox(title, parent), name, background);
 }
 
 // The battery's material group: it draws the separator lines between the
 // cell's parts on its own surface.
-class BatteryMaterialGroup : public GroupBox {
+class BatteryMaterialGroup : public QGroupBox {
 public:
     BatteryMaterialGroup(const QString& title, QWidget* parent, const LayoutScale& scale)
-        : GroupBox(title, parent), toPixels(scale.transform())
+        : QGroupBox(title, parent), toPixels(scale.transform())
     {
     }
 
@@ -172,7 +171,7 @@ protected:
                 drawPlainLine(painter, from, to);
             }
         }
-        GroupBox::paintEvent(event);
+        QGroupBox::paintEvent(event);
     }
 
 private:
@@ -182,7 +181,7 @@ private:
 }  // namespace
 
 battery::battery(const std::optional<ConfirmedPack>& confirmed, QWidget* parent)
-    : QDialog(parent), scale(LayoutScale::application())
+    : QDialog(parent), scale(LayoutScale::forWindow(this, {822, 622}))
 {
     setObjectName(QStringLiteral("battery"));
     setWindowTitle(QStringLiteral("battery selection and battery pack materials"));

@@ -1,6 +1,5 @@
 #include "ui/controls.h"
 
-#include "ui/readability.h"
 #include "ui/scaling.h"
 #include "ui/screenfit.h"
 
@@ -56,7 +55,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
+    label->setFont(scale.font(font));
     scale.move(label, designX, designY);
     fitToText(label);
     return label;
@@ -99,8 +98,16 @@ QLineEdit* makeOutputField(QWidget* parent, const char* name, const LayoutScale&
     auto* field = new QLineEdit(parent);
     placeControl(field, name, scale, designX, designY, designWidth, designHeight);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    field->setEnabled(false);
-    keepFiguresReadable(field);
+    // A figure to read, select and copy, not to edit; a click focuses it for
+    // copying, Tab goes past it.
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::ClickFocus);
+    // On the face of what it sits on, without an input's frame or base; its
+    // text is the palette's, which reads on that face.
+    field->setFrame(false);
+    QPalette palette = field->palette();
+    palette.setBrush(QPalette::Base, Qt::transparent);
+    field->setPalette(palette);
     return field;
 }
 

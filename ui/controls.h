@@ -64,8 +64,9 @@ void showWindow(QWidget* window, Modality modality);
 
 inline void showModal(QWidget* window) { showWindow(window, Modality::Modal); }
 
-// An output field at its design rectangle: greyed, never focused or edited,
-// its number at the right and readable.
+// An output field at its design rectangle: read-only, its figure at the
+// right, to be selected and copied; outside the Tab chain, and on the face
+// of what it sits on rather than looking like an input.
 QLineEdit* makeOutputField(QWidget* parent, const char* name, const LayoutScale& scale, int designX, int designY,
                            int designWidth, int designHeight);
 

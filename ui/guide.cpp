@@ -104,7 +104,7 @@ std::int16_t contentOffset(int value)
 
 QString guideText(int number) { return resourceText(QStringLiteral(":/guide%1.txt").arg(number)); }
 
-guide::guide(QWidget* parent) : QDialog(parent), scale(LayoutScale::application())
+guide::guide(QWidget* parent) : QDialog(parent), scale(LayoutScale::forWindow(this, {684, 561}))
 {
     setObjectName(QStringLiteral("guide"));
     setWindowTitle(QStringLiteral("guide"));
@@ -130,7 +130,7 @@ guide::guide(QWidget* parent) : QDialog(parent), scale(LayoutScale::application(
 
     label1 = new QLabel(QStringLiteral("Guide for Vantrel recycling software"), panel1);
     label1->setObjectName(QStringLiteral("label1"));
-    label1->setFont(headingFont(9.75, false, true));
+    label1->setFont(scale.font(headingFont(9.75, false, true)));
     fitToText(label1);
     putOnPage(label1, 210, 18);
 

@@ -25,7 +25,7 @@ QString welcomeText() { return resourceText(QStringLiteral(":/welcome.txt")); }
 
 mainui::mainui(QWidget* parent) : QWidget(parent)
 {
-    const LayoutScale scale = LayoutScale::application();
+    const LayoutScale scale = LayoutScale::forWindow(this, {397, 333});
     setObjectName(QStringLiteral("mainui"));
     setWindowTitle(QStringLiteral("Recycling calculation tool"));
     setIconAfterFirstPaint(this);
@@ -42,7 +42,7 @@ mainui::mainui(QWidget* parent) : QWidget(parent)
 
     textBox1 = new QPlainTextEdit(this);
     textBox1->setObjectName(QStringLiteral("textBox1"));
-    textBox1->setFont(sansSerifFont(9.75));
+    textBox1->setFont(scale.font(sansSerifFont(9.75)));
     textBox1->setTabChangesFocus(true);
     textBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

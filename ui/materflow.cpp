@@ -181,11 +181,12 @@ QLabel* makeEmphasisLabel(QWidget* parent, const char* name, const QString& text
 
 // A step of the diagram: its name in centred lines in a sunken frame, sized
 // by the caller.
-QLabel* makeFramedStepLabel(QWidget* parent, const char* name, const QString& text, bool underlined)
+QLabel* makeFramedStepLabel(QWidget* parent, const char* name, const QString& text, bool underlined,
+                             const LayoutScale& scale)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(stepLabelFont(underlined));
+    label->setFont(scale.font(stepLabelFont(underlined)));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(2);
     label->setAlignment(Qt::AlignCenter);
@@ -195,7 +196,8 @@ QLabel* makeFramedStepLabel(QWidget* parent, const char* name, const QString& te
 }  // namespace
 
 materflow::materflow(const Scenario& shown, QWidget* parent)
-    : QDialog(parent), scale(LayoutScale::application()), scenario(shown), listed(listedElements(shown.pack))
+    : QDialog(parent), scale(LayoutScale::forWindow(this, {1384, 556})), scenario(shown),
+      listed(listedElements(shown.pack))
 {
     const QString description = toQString(scenarioDescription(scenario));
     setObjectName(QStringLiteral("materflow"));
@@ -208,7 +210,6 @@ materflow::materflow(const Scenario& shown, QWidget* parent)
     // Which pack and route the diagram is of, beside its heading.
     labelScenario = makeLabel(this, "labelScenario", description, scale, 600, 13);
     labelScenario->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    labelScenario->setAccessibleName(QStringLiteral("Scenario"));
     dataGridView1 = makeElementGrid(this, "dataGridView1", QRect(12, 32, 125, 355), elementColumns, scale);
     // The selected element's flow goes to spreadsheets; nothing to copy
     // until an element is shown.
@@ -231,14 +232,14 @@ materflow::materflow(const Scenario& shown, QWidget* parent)
     textBoxinput = makeOutputField(panel2, "textBoxinput", scale, 18, 32, 80, flowBoxHeight);
     // As wide as the input panel, so the first step's arrow starts at its
     // edge the way every step's arrow starts at the step label before it.
-    label1 = makeFramedStepLabel(panel2, "label1", QStringLiteral("Vantrel \nbattery pack"), true);
+    label1 = makeFramedStepLabel(panel2, "label1", QStringLiteral("Vantrel \nbattery pack"), true, scale);
     label1->setGeometry(QRect(scale.point(3, 55), label1->sizeHint().expandedTo(QSize(scale.x(117), 0))));
     outputs[quantityIndex(FlowQuantity::Input)].box = textBoxinput;
 
     for (const StepLayout& layout : stepLayouts) {
         QWidget* panel = makeDiagramPanel(panel1, layout.name, arrowsOn(layout.panel), scale, 0, 0,
                                           panelWidths[panelIndex(layout.panel)], stepPanelHeight);
-        QLabel* label = makeFramedStepLabel(panel, layout.labelName, QString::fromLatin1(layout.labelText), false);
+        QLabel* label = makeFramedStepLabel(panel, layout.labelName, QString::fromLatin1(layout.labelText), false, scale);
         setFixedBackground(label, QColor(192, 255, 192));
         // At least the design size, so the arrows end on its edges at any
         // font; larger when the text needs it.

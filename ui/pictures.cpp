@@ -6,6 +6,8 @@
 #include <QResource>
 #include <QtEndian>
 
+#include <memory>
+
 namespace vantrelrec {
 
 namespace {
@@ -23,24 +25,27 @@ quint32 headerWord(const uchar* bytes, qsizetype index)
 QImage resourcePixels(const QString& resource)
 {
     const QResource stored(resource);
+    auto unpacked = std::make_unique<QByteArray>(stored.uncompressedData());
     const qsizetype headerSize = pixelHeaderWords * qsizetype(sizeof(quint32));
-    if (stored.compressionAlgorithm() != QResource::NoCompression || stored.size() < headerSize) {
+    if (unpacked->size() < headerSize) {
         return {};
     }
-    const uchar* bytes = stored.data();
-    const uchar* lines = bytes + headerSize;
-    const auto format = QImage::Format(headerWord(bytes, 2));
-    // The image reads the pixels where the program holds them, for as long
-    // as it runs; nothing is copied until something paints into the image.
-    QImage picture(lines, int(headerWord(bytes, 0)), int(headerWord(bytes, 1)), qsizetype(headerWord(bytes, 3)),
-                   format);
-    if (picture.isNull() || picture.sizeInBytes() != stored.size() - headerSize) {
+    const auto* header = reinterpret_cast<const uchar*>(unpacked->constData());
+    const int width = int(headerWord(header, 0));
+    const int height = int(headerWord(header, 1));
+    const quint32 format = headerWord(header, 2);
+    const qsizetype bytesPerLine = qsizetype(headerWord(header, 3));
+    // Lines are read a whole pixel at a time, from where they start.
+    const bool aligned = reinterpret_cast<quintptr>(header) % alignof(quint32) == 0;
+    if (width <= 0 || height <= 0 || format == QImage::Format_Invalid || format >= QImage::NImageFormats
+        || bytesPerLine * height != unpacked->size() - headerSize || !aligned) {
         return {};
     }
-    // Lines are read a whole pixel at a time: a copy where they do not start
-    // on a pixel's boundary.
-    const bool aligned = reinterpret_cast<quintptr>(lines) % alignof(quint32) == 0;
-    return aligned ? picture : picture.copy();
+    // The image keeps the unpacked bytes, and frees them when it goes.
+    QByteArray* bytes = unpacked.release();
+    return QImage(
+        header + headerSize, width, height, bytesPerLine, QImage::Format(format),
+        [](void* owned) { delete static_cast<QByteArray*>(owned); }, bytes);
 }
 
 PictureBox::PictureBox(QWidget* parent, const char* name, const QString& resource, QSize size)

@@ -9,8 +9,10 @@
 
 namespace vantrelrec {
 
-// A picture built into the program as its decoded pixels (":/flag.pixels"):
-// read without a decoder or an image-format plugin.
+// A picture built into the program as its decoded pixels (":/flag.pixels"),
+// packed: a header of four little-endian 32-bit words (width, height, QImage
+// format, bytes per line), then the lines. Unpacked without a decoder or an
+// image-format plugin; empty when there are no such pixels.
 QImage resourcePixels(const QString& resource);
 
 // A picture box showing a resource picture shrunk or grown to fit, its

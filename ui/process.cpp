@@ -96,7 +96,7 @@ std::optional<bool> answerOf(const QRadioButton* yes, const QRadioButton* no)
 }  // namespace
 
 process::process(const std::optional<Route>& confirmed, QWidget* parent)
-    : QDialog(parent), scale(LayoutScale::application())
+    : QDialog(parent), scale(LayoutScale::forWindow(this, {1177, 425}))
 {
     setObjectName(QStringLiteral("process"));
     setWindowTitle(QStringLiteral("Recycling process selection"));
@@ -159,7 +159,6 @@ process::process(const std::optional<Route>& confirmed, QWidget* parent)
     buttonOk = makeButton<QPushButton>(this, "buttonOk", QStringLiteral("OK"), scale, 1035, 346, 84, 30);
     // The route the answers make, or what they still lack, before "OK".
     labelRouteStatus = makeLabel(this, "labelRouteStatus", QString(), scale, 26, 352);
-    labelRouteStatus->setAccessibleName(QStringLiteral("Chosen route"));
 
     setTabOrder(buttonOk, Tyes);
     setTabOrder(Tyes, Tno);

@@ -52,7 +52,7 @@ void nameBasis(const QString& basis, QLineEdit* initial, QLineEdit* recycled, QL
 result::result(const Scenario& shown, QWidget* parent)
     : QWidget(parent, Qt::Window), scenario(shown), shownRecovery(recovery(shown))
 {
-    const LayoutScale scale = LayoutScale::application();
+    const LayoutScale scale = LayoutScale::forWindow(this, {411, 640});
     const QString description = toQString(scenarioDescription(scenario));
     setObjectName(QStringLiteral("result"));
     setWindowTitle(QStringLiteral("Recycling results: ") + description);
@@ -92,7 +92,6 @@ result::result(const Scenario& shown, QWidget* parent)
     labelScenario->setFixedWidth(scale.x(387));
     labelScenario->setFixedHeight(labelScenario->heightForWidth(labelScenario->width()));
     labelScenario->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    labelScenario->setAccessibleName(QStringLiteral("Scenario"));
 
     dataGridView1->setAccessibleName(QStringLiteral("Recycling results by element"));
     nameBasis(QStringLiteral("Whole pack"), textBoxIniweight, textBoxRecweight, labelRE);

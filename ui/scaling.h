@@ -24,6 +24,24 @@ public:
     // The scale of the application's default font.
     static LayoutScale application();
 
+    // The scale of a window whose design size is `designSize`, for the
+    // screen it opens on; call it before the window builds its controls.
+    // Where the window fits the screen's available area at the
+    // application's scale, that scale. Where it does not, the largest at
+    // which it fits, of a font no smaller than three quarters of the
+    // desktop's; the window then takes that font, so that its controls'
+    // texts shrink with their boxes. Beyond that the window scrolls
+    // (`fitToScreen`).
+    static LayoutScale forWindow(QWidget* window, QSize designSize);
+
+    // `designed`, a font the design gives by its size, shrunk with the
+    // window where its scale is reduced.
+    QFont font(const QFont& designed) const;
+
+    // How much the window's font is reduced from the desktop's: 1 where it
+    // is not.
+    double fontRatio() const { return fontRatio_; }
+
     int x(int designX) const;
     int y(int designY) const;
     QPoint point(int designX, int designY) const;
@@ -41,10 +59,13 @@ public:
 
     static constexpr double designCellWidth = 6.0;
     static constexpr double designCellHeight = 13.0;
+    // The smallest share of the desktop's font a window is shrunk to.
+    static constexpr double smallestFontRatio = 0.75;
 
 private:
     double xFactor_;
     double yFactor_;
+    double fontRatio_ = 1.0;
 };
 
 }  // namespace vantrelrec

@@ -11,7 +11,7 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <optional>
+#include <cstdlib>
 
 namespace vantrelrec {
 
@@ -43,6 +43,12 @@ private:
 
     void showFocused(QWidget*, QWidget* focused)
     {
+        // A control the pointer presses is already where the user sees it;
+        // scrolling under the pressed button would move it away from the
+        // release, and the click would be lost.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            return;
+        }
         if (focused && widget() && widget()->isAncestorOf(focused)) {
             ensureWidgetVisible(focused);
         }
@@ -67,6 +73,23 @@ QMargins frameMargins(const QWidget* opener)
     const QRect inner = opener->geometry();
     return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
             frame.bottom() - inner.bottom()};
+}
+
+// The frame a window manager will likely put around `window`, before any
+// window of the tool has shown one.
+QMargins likelyFrame(const QWidget* window)
+{
+    const QStyle* style = window->style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return {border, border + style->pixelMetric(QStyle::PM_TitleBarHeight), border, border};
+}
+
+// The screen a window opens on: its opener's, else its own.
+QScreen* openingScreen(const QWidget* window)
+{
+    const QWidget* parent = window->parentWidget();
+    QScreen* screen = parent ? parent->window()->screen() : window->screen();
+    return screen ? screen : QGuiApplication::primaryScreen();
 }
 
 // The window's size with the scroll bars that showing `content` in `room`
@@ -126,27 +149,70 @@ void scrollContent(QWidget* window)
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
-// Fits `window`, whose frame is `frame`, into the available area of
-// `screen`, centred on `centre` or on that area.
-void fitInto(QWidget* window, const QScreen* screen, QMargins frame, std::optional<QPoint> centre)
+// Where a window of `frameSize` opens over `opener`, whose frame is
+// `openerFrame`: one step down and to the right of it, or of the window
+// already there, each axis starting again at the area's edge where the
+// window would leave it.
+QPoint cascadePosition(const QWidget* window, QSize frameSize, QRect openerFrame, QRect available, int step)
 {
-    const QRect available = screen->availableGeometry().marginsRemoved(frame);
+    const auto wrapped = [](int start, int room, int position) {
+        return room <= 0 ? start : start + (position - start) % (room + 1);
+    };
+    const int roomAcross = available.width() - frameSize.width();
+    const int roomDown = available.height() - frameSize.height();
+    const auto taken = [window, step](QPoint place) {
+        const QWidgetList shown = QApplication::topLevelWidgets();
+        return std::ranges::any_of(shown, [&](const QWidget* other) {
+            const QPoint distance = other->frameGeometry().topLeft() - place;
+            return other != window && other->isVisible() && std::abs(distance.x()) < step / 2
+                   && std::abs(distance.y()) < step / 2;
+        });
+    };
+    const QPoint origin(std::max(openerFrame.left(), available.left()), std::max(openerFrame.top(), available.top()));
+    QPoint first;
+    // As many steps as there are places before the cascade comes round.
+    const int places = std::max(1, std::min(available.width(), available.height()) / std::max(1, step));
+    for (int k = 1; k <= places; ++k) {
+        const QPoint place(wrapped(available.left(), roomAcross, origin.x() + k * step),
+                           wrapped(available.top(), roomDown, origin.y() + k * step));
+        if (k == 1) {
+            first = place;
+        }
+        if (!taken(place)) {
+            return place;
+        }
+    }
+    return first;
+}
+
+// Fits `window`, whose frame is `frame`, into the available area of
+// `screen`: cascaded over `opener`, or centred on that area where it had to
+// be made smaller.
+void fitInto(QWidget* window, const QScreen* screen, QMargins frame, const QWidget* opener)
+{
+    const QRect available = screen->availableGeometry();
+    const QRect room = available.marginsRemoved(frame);
     auto* area = window->findChild<QScrollArea*>(QStringLiteral("screenFitArea"), Qt::FindDirectChildrenOnly);
     const QSize content = area ? area->widget()->minimumSize() : window->size();
-    if (content.width() <= available.width() && content.height() <= available.height()) {
-        return;
+    const bool fits = content.width() <= room.width() && content.height() <= room.height();
+    QSize size = window->size();
+    if (!fits) {
+        if (!area) {
+            scrollContent(window);
+        }
+        size = scrolledSize(content, room.size(), window->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        window->resize(size);
     }
-    if (!area) {
-        scrollContent(window);
+    const QSize frameSize = size.grownBy(frame);
+    if (opener) {
+        const int step = std::max(frame.top(), window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        window->move(cascadePosition(window, frameSize, opener->frameGeometry(), available, step));
+    } else if (!fits) {
+        // Never past the area's edges.
+        const QPoint corner = available.center() - QPoint(frameSize.width() / 2, frameSize.height() / 2);
+        window->move(std::clamp(corner.x(), available.left(), available.left() + available.width() - frameSize.width()),
+                     std::clamp(corner.y(), available.top(), available.top() + available.height() - frameSize.height()));
     }
-    const QSize size = scrolledSize(content, available.size(), window->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    window->resize(size);
-
-    // Never past the area's edges.
-    const QPoint corner = centre.value_or(available.center()) - QPoint(size.width() / 2, size.height() / 2);
-    const int x = std::clamp(corner.x(), available.left(), available.left() + available.width() - size.width());
-    const int y = std::clamp(corner.y(), available.top(), available.top() + available.height() - size.height());
-    window->move(x - frame.left(), y - frame.top());
 }
 
 // The window manager puts its frame on a window only as the window is
@@ -175,7 +241,7 @@ protected:
     }
 
 private:
-    void refit(const QWindow* handle) { fitInto(window_, window_->screen(), handle->frameMargins(), std::nullopt); }
+    void refit(const QWindow* handle) { fitInto(window_, window_->screen(), handle->frameMargins(), nullptr); }
 
     QWidget* window_;
 };
@@ -185,11 +251,18 @@ private:
 void fitToScreen(QWidget* window)
 {
     if (QWidget* opener = shownOpener(window)) {
-        fitInto(window, opener->screen(), frameMargins(opener), opener->geometry().center());
+        fitInto(window, opener->screen(), frameMargins(opener), opener);
         return;
     }
-    fitInto(window, window->screen(), {}, std::nullopt);
+    fitInto(window, window->screen(), {}, nullptr);
     new FirstShowFit(window);
+}
+
+QSize roomOnScreen(const QWidget* window)
+{
+    const QWidget* opener = shownOpener(window);
+    const QMargins frame = opener ? frameMargins(opener) : likelyFrame(window);
+    return openingScreen(window)->availableGeometry().marginsRemoved(frame).size();
 }
 
 }  // namespace vantrelrec

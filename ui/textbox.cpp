@@ -1,7 +1,5 @@
 #include "ui/textbox.h"
 
-#include <QCoreApplication>
-#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -10,39 +8,47 @@
 
 namespace vantrelrec {
 
-namespace {
-
-// Delivers the resize that Qt keeps for a hidden widget until it is shown.
-void deliverHeldResize(QWidget* widget, QSize oldSize)
-{
-    if (!widget->testAttribute(Qt::WA_PendingResizeEvent)) {
-        return;
-    }
-    QResizeEvent resize(widget->size(), oldSize);
-    QCoreApplication::sendEvent(widget, &resize);
-    widget->setAttribute(Qt::WA_PendingResizeEvent, false);
-}
-
-}  // namespace
-
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) { setReadOnly(true); }
-
-// The box breaks its lines whenever it or its viewport (whose resizes it
-// takes as its own) is resized from another width.
-void TextBox::takeHeldResizes(QSize oldSize, QSize oldViewportSize)
-{
-    deliverHeldResize(this, oldSize);
-    deliverHeldResize(viewport(), oldViewportSize);
-}
 
 void TextBox::setWrappedText(const QString& text)
 {
-    // From no size at all, as Qt would deliver them at the showing.
-    takeHeldResizes(QSize(), QSize());
-    document()->setPlainText(text);
+    heldText_ = text;
+    holdsText_ = true;
+    if (isVisible()) {
+        takeText();
+    }
 }
 
 void TextBox::fitHeightToLines(int minimumHeight)
+{
+    minimumHeight_ = minimumHeight;
+    if (!holdsText_) {
+        fitHeight();
+    }
+}
+
+QString TextBox::wrappedText() const { return holdsText_ ? heldText_ : document()->toPlainText(); }
+
+void TextBox::showEvent(QShowEvent* event)
+{
+    QPlainTextEdit::showEvent(event);
+    // By now the box and its viewport have taken their sizes.
+    if (holdsText_) {
+        takeText();
+    }
+}
+
+void TextBox::takeText()
+{
+    document()->setPlainText(heldText_);
+    heldText_.clear();
+    holdsText_ = false;
+    if (minimumHeight_ >= 0) {
+        fitHeight();
+    }
+}
+
+void TextBox::fitHeight()
 {
     const auto* layout = qobject_cast<const QPlainTextDocumentLayout*>(document()->documentLayout());
     double linesHeight = 0.0;
@@ -53,10 +59,7 @@ void TextBox::fitHeightToLines(int minimumHeight)
             linesHeight += lines->lineAt(line).height();
         }
     }
-    const QSize before = size();
-    const QSize viewportBefore = viewport()->size();
-    resize(width(), std::max(minimumHeight, static_cast<int>(std::ceil(linesHeight))));
-    takeHeldResizes(before, viewportBefore);
+    resize(width(), std::max(minimumHeight_, static_cast<int>(std::ceil(linesHeight))));
 }
 
 }  // namespace vantrelrec

@@ -3,7 +3,7 @@
 // route with every step. The HTML form follows the locale of the process.
 
 #include "model/routes.h"
-#include "model/state.h"
+#include "model/scenario.h"
 #include "tests/ui/window_helpers.h"
 #include "ui/materflow.h"
 #include "ui/result.h"
@@ -64,15 +64,14 @@ int main(int argc, char** argv)
 
     // Thermal and mechanical treatment, pyrometallurgy with the slag going
     // on, dismantling to module level: every step of the diagram.
-    ProcessAnswers everyStep = recyclingProcess4(true);
-    everyStep.dismantleNo = false;
-    everyStep.dismantleModule = true;
-    calculationState() = confirmProcess(lgZoe(), everyStep);
+    Route everyStep = recyclingProcess4(true);
+    everyStep.dismantling = DismantlingLevel::ToModule;
+    const Scenario scenario = lgZoeOn(everyStep);
 
-    result results;
+    result results(scenario);
     results.show();
     selectRow(results, QStringLiteral("Co"));
-    materflow flow(&results);
+    materflow flow(scenario, &results);
     flow.show();
     selectRow(flow, QStringLiteral("Al (module/pack)"));
 

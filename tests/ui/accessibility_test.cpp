@@ -1,5 +1,5 @@
 #include "model/routes.h"
-#include "model/state.h"
+#include "model/scenario.h"
 #include "ui/about.h"
 #include "ui/battery.h"
 #include "ui/guide.h"
@@ -28,23 +28,24 @@ namespace {
 // "LG INR21700 M50" in "Renault ZOE", dismantled to module level, then
 // thermal and mechanical treatment and pyrometallurgy with the slag to
 // mineral hydrometallurgy: every step of the flow diagram is shown.
-CalculationState everyStep()
+Scenario everyStep()
 {
-    ProcessAnswers answers = recyclingProcess4(true);
-    answers.dismantleNo = false;
-    answers.dismantleModule = true;
-    return confirmProcess(lgZoe(), answers);
+    Route route = recyclingProcess4(true);
+    route.dismantling = DismantlingLevel::ToModule;
+    return lgZoeOn(route);
 }
 
-// A window as the user meets it, built on the state `everyStep` and shown.
+// A window as the user meets it, built on the scenario `everyStep` and shown.
 std::unique_ptr<QWidget> openWindow(const QString& name)
 {
-    calculationState() = everyStep();
     const std::map<QString, std::function<QWidget*()>> makers = {
-        {"mainui", [] { return new mainui; }},       {"battery", [] { return new battery; }},
-        {"process", [] { return new process; }},     {"guide", [] { return new guide; }},
-        {"About", [] { return new About; }},         {"result", [] { return new result; }},
-        {"materflow", [] { return new materflow; }},
+        {"mainui", [] { return new mainui; }},
+        {"battery", [] { return new battery(everyStep().pack); }},
+        {"process", [] { return new process(std::nullopt); }},
+        {"guide", [] { return new guide; }},
+        {"About", [] { return new About; }},
+        {"result", [] { return new result(everyStep()); }},
+        {"materflow", [] { return new materflow(everyStep()); }},
     };
     std::unique_ptr<QWidget> window(makers.at(name)());
     window->show();

@@ -1,6 +1,6 @@
 #include "ui/battery.h"
 
-#include "model/state.h"
+#include "model/scenario.h"
 #include "ui/scaling.h"
 #include "ui/texts.h"
 #include "window_helpers.h"
@@ -45,10 +45,10 @@ QStringList texts(const std::array<double, 6>& values)
     return result;
 }
 
-QStringList metalTexts()
+QStringList massTexts(const ConfirmedPack& pack)
 {
     QStringList result;
-    for (double value : calculationState().metal) {
+    for (double value : pack.masses) {
         result << numberQText(value);
     }
     return result;
@@ -62,8 +62,16 @@ const QStringList egoPackmetal = {"12", "72", "43.1", "0", "52", "0"};
 class BatteryTest : public QObject {
     Q_OBJECT
 
+    // Records what `window` confirms.
+    void listen(battery& window)
+    {
+        connect(&window, &battery::packConfirmed, this, [this](const ConfirmedPack& pack) { confirmed.append(pack); });
+    }
+
+    QList<ConfirmedPack> confirmed;
+
 private slots:
-    void init() { calculationState() = CalculationState{}; }
+    void init() { confirmed.clear(); }
 
     void frame();
     void containers_data();
@@ -78,11 +86,11 @@ private slots:
     void blocks();
     void reportOrderDoesNotMatter_data();
     void reportOrderDoesNotMatter();
-    void packmetalFollowsTheShownConfiguration();
     void closingWithoutOkConfirmsNothing();
-    void okWritesTheInventory_data();
-    void okWritesTheInventory();
-    void secondConfirmationReplacesTheFirst();
+    void okConfirmsTheShownPack_data();
+    void okConfirmsTheShownPack();
+    void opensOnTheConfirmedPack_data();
+    void opensOnTheConfirmedPack();
     void captionsLineUp_data();
     void captionsLineUp();
     void separatorLines();
@@ -90,7 +98,7 @@ private slots:
 
 void BatteryTest::frame()
 {
-    battery window;
+    battery window(std::nullopt);
     const LayoutScale scale = LayoutScale::application();
     QCOMPARE(window.objectName(), QStringLiteral("battery"));
     QCOMPARE(window.windowTitle(), QStringLiteral("battery selection and battery pack materials"));
@@ -130,7 +138,7 @@ void BatteryTest::containers()
     QFETCH(QString, title);
     QFETCH(QRect, design);
     QFETCH(bool, captionRight);
-    battery window;
+    battery window(std::nullopt);
     const LayoutScale scale = LayoutScale::application();
     auto* group = window.findChild<QGroupBox*>(name);
     QVERIFY(group);
@@ -152,7 +160,7 @@ void BatteryTest::containers()
 
 void BatteryTest::containerColours()
 {
-    battery window;
+    battery window(std::nullopt);
     const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
     const auto background = [&](const char* name) {
         const auto* widget = window.findChild<QWidget*>(name);
@@ -190,7 +198,7 @@ void BatteryTest::containerColours()
 
 void BatteryTest::radioButtons()
 {
-    battery window;
+    battery window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const LayoutScale scale = LayoutScale::application();
@@ -232,11 +240,13 @@ void BatteryTest::radioButtons()
 
 void BatteryTest::outputFields()
 {
-    battery window;
+    battery window(std::nullopt);
     const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
     QCOMPARE(fields.size(), 28);
     for (const QLineEdit* field : fields) {
-        QVERIFY2(!field->isEnabled(), qPrintable(field->objectName()));
+        QVERIFY2(field->isEnabled() && field->isReadOnly(), qPrintable(field->objectName()));
+        QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
+        QVERIFY(!field->hasFrame());
         QVERIFY(field->alignment() & Qt::AlignRight);
     }
     const LayoutScale scale = LayoutScale::application();
@@ -263,7 +273,7 @@ void BatteryTest::outputFields()
 
 void BatteryTest::initialTexts()
 {
-    battery window;
+    battery window(std::nullopt);
     QCOMPARE(shownTexts(window, cellFieldNames),
              QStringList({"11.4", "5.7", "12.6", "1.4", "1.5", "9.2", "0", "2.5", "0.569", "12.379", "0", "1.256",
                           "1.699", "68.4"}));
@@ -279,7 +289,6 @@ void BatteryTest::initialTexts()
     QCOMPARE(shownText(window, "label1"), "Steel housing" + QString(23, ' ') + "g");
     QCOMPARE(shownText(window, "label18"), "98" + times + " battery =" + QString(21, ' ') + "g");
     QCOMPARE(shownText(window, "label26"), "Total weight =" + QString(21, ' ') + "g");
-    QCOMPARE(texts(calculationState().packmetal), zoePackmetal);
 }
 
 void BatteryTest::composition_data()
@@ -333,7 +342,7 @@ void BatteryTest::composition()
     QFETCH(QString, configuration);
     QFETCH(QStringList, fields);
     QFETCH(QStringList, percentages);
-    battery window;
+    battery window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     click(window, configuration);
@@ -397,7 +406,8 @@ void BatteryTest::blocks()
     QFETCH(QString, caption);
     QFETCH(QStringList, pack);
     QFETCH(QStringList, packmetal);
-    battery window;
+    battery window(std::nullopt);
+    listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (const QString& name : clicks) {
@@ -407,7 +417,11 @@ void BatteryTest::blocks()
              QStringList({moduleCells, "12", "270", "43.1", "72", "423", moduleTotal}));
     QCOMPARE(shownText(window, "label32"), caption);
     QCOMPARE(shownTexts(window, packFieldNames), pack);
-    QCOMPARE(texts(calculationState().packmetal), packmetal);
+    // The confirmed pack carries the module and pack-level masses of the
+    // configuration shown.
+    click(window, "button1");
+    QCOMPARE(confirmed.size(), 1);
+    QCOMPARE(texts(confirmed.first().modulePackMasses), packmetal);
 }
 
 void BatteryTest::reportOrderDoesNotMatter_data()
@@ -437,7 +451,7 @@ void BatteryTest::reportOrderDoesNotMatter()
     QFETCH(QString, caption);
     QFETCH(QString, packTotal);
     QFETCH(QStringList, packmetal);
-    battery window;
+    battery window(std::nullopt);
     auto* lost = window.findChild<QRadioButton*>(losing);
     auto* gained = window.findChild<QRadioButton*>(gaining);
     QVERIFY(lost && gained);
@@ -459,125 +473,125 @@ void BatteryTest::reportOrderDoesNotMatter()
     QCOMPARE(shownText(window, "textBoxTot"), cellTotal);
     QCOMPARE(shownText(window, "label32"), caption);
     QCOMPARE(shownText(window, "textBoxpackTot"), packTotal);
-    QCOMPARE(texts(calculationState().packmetal), packmetal);
+    listen(window);
+    window.findChild<QPushButton*>(QStringLiteral("button1"))->click();
+    QCOMPARE(confirmed.size(), 1);
+    QCOMPARE(texts(confirmed.first().modulePackMasses), packmetal);
 }
 
-void BatteryTest::packmetalFollowsTheShownConfiguration()
-{
-    QCOMPARE(texts(calculationState().packmetal), QStringList({"0", "0", "0", "0", "0", "0"}));
-    battery window;
-    QCOMPARE(texts(calculationState().packmetal), zoePackmetal);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    click(window, "radioButton7");
-    QCOMPARE(texts(calculationState().packmetal), egoPackmetal);
-    window.close();
-    QCOMPARE(texts(calculationState().packmetal), egoPackmetal);
-}
-
+// What the window shows stays its own until "Ok": choosing and closing
+// confirms nothing.
 void BatteryTest::closingWithoutOkConfirmsNothing()
 {
-    {
-        battery first;
-        first.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&first));
-        click(first, "button1");
-    }
-    const CalculationState confirmed = calculationState();
-
-    battery window;
+    battery window(confirmPack(0, 0));
+    listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     click(window, "radioButton2");
     click(window, "radioButton7");
     window.close();
     QVERIFY(!window.isVisible());
-    QCOMPARE(calculationState().metal, confirmed.metal);
-    QCOMPARE(calculationState().total, confirmed.total);
-    QCOMPARE(calculationState().battotal, confirmed.battotal);
-    QCOMPARE(texts(calculationState().packmetal), egoPackmetal);
+    QVERIFY(confirmed.isEmpty());
 }
 
-void BatteryTest::okWritesTheInventory_data()
+void BatteryTest::okConfirmsTheShownPack_data()
 {
     QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("configuration");
     QTest::addColumn<QStringList>("metal");
     QTest::addColumn<QString>("battotal");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QStringList>("packmetal");
 
-    QTest::newRow("LG, Renault ZOE") << QStringList{}
+    QTest::newRow("LG, Renault ZOE") << QStringList{} << 0 << 0
                                      << QStringList{"29047.2", "0", "14523.6", "6370", "4329.052", "1449.812",
                                                     "31541.692", "3200.288", "0", "0", "32104.8", "3567.2", "0",
                                                     "352.2", "1872", "1120.6"}
                                      << "174283.2" << "174328.4" << zoePackmetal;
-    QTest::newRow("LG, e. GO.") << QStringList{"radioButton7"}
+    QTest::newRow("LG, e. GO.") << QStringList{"radioButton7"} << 0 << 1
                                 << QStringList{"14523.6", "0", "7261.8", "3185", "2164.526", "724.906", "15770.846",
                                                "1600.144", "0", "0", "16052.4", "1783.6", "0", "156", "988", "560.3"}
                                 << "87141.6" << "87198.2" << egoPackmetal;
     QTest::newRow("Samsung 48G, Renault ZOE")
-        << QStringList{"radioButton2"}
+        << QStringList{"radioButton2"} << 1 << 0
         << QStringList{"31085.6", "0", "16052.4", "6115.2", "4494.672", "1921.192", "32219.46", "0", "168.168", "0",
                        "30728.88", "3414.32", "0", "352.2", "1872", "1120.6"}
         << "169951.6" << "169996.8" << zoePackmetal;
     QTest::newRow("e. GO., then Sony 50EL")
-        << QStringList{"radioButton7", "radioButton5"}
+        << QStringList{"radioButton7", "radioButton5"} << 4 << 1
         << QStringList{"14651", "0", "7898.8", "3057.6", "2275.364", "735.098", "15781.038", "1801.436", "0", "0",
                        "18727.8", "0", "0", "156", "988", "560.3"}
         << "87523.8" << "87580.4" << egoPackmetal;
+    QTest::newRow("Samsung 48G, e. GO.")
+        << QStringList{"radioButton2", "radioButton7"} << 1 << 1
+        << QStringList{"15542.8", "0", "8026.2", "3057.6", "2247.336", "960.596", "16109.73", "0", "84.084", "0",
+                       "15364.44", "1707.16", "0", "156", "988", "560.3"}
+        << "84975.8" << "85032.4" << egoPackmetal;
 }
 
-void BatteryTest::okWritesTheInventory()
+void BatteryTest::okConfirmsTheShownPack()
 {
     QFETCH(QStringList, clicks);
+    QFETCH(int, cell);
+    QFETCH(int, configuration);
     QFETCH(QStringList, metal);
     QFETCH(QString, battotal);
     QFETCH(QString, total);
     QFETCH(QStringList, packmetal);
-    calculationState().cas = 5;
-    calculationState().dismant = 2;
 
-    battery window;
+    battery window(std::nullopt);
+    listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (const QString& name : clicks) {
         click(window, name);
     }
-    QCOMPARE(metalTexts(), QStringList(16, "0"));
+    QVERIFY(confirmed.isEmpty());
     click(window, "button1");
     QVERIFY(!window.isVisible());
-    QCOMPARE(metalTexts(), metal);
-    QCOMPARE(numberQText(calculationState().battotal), battotal);
-    QCOMPARE(numberQText(calculationState().total), total);
-    QCOMPARE(texts(calculationState().packmetal), packmetal);
-    QCOMPARE(calculationState().cas, 5);
-    QCOMPARE(calculationState().dismant, 2);
+    QCOMPARE(confirmed.size(), 1);
+    const ConfirmedPack& pack = confirmed.first();
+    QCOMPARE(pack.cell, std::size_t(cell));
+    QCOMPARE(pack.configuration, std::size_t(configuration));
+    QCOMPARE(massTexts(pack), metal);
+    QCOMPARE(numberQText(pack.cellsMass), battotal);
+    QCOMPARE(numberQText(pack.packMass), total);
+    QCOMPARE(texts(pack.modulePackMasses), packmetal);
 }
 
-void BatteryTest::secondConfirmationReplacesTheFirst()
+void BatteryTest::opensOnTheConfirmedPack_data()
 {
-    {
-        battery first;
-        first.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&first));
-        click(first, "button1");
-    }
-    QCOMPARE(numberQText(calculationState().metal[7]), QStringLiteral("3200.288"));
-    QCOMPARE(calculationState().metal[8], 0.0);
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<QString>("cellTotal");
+    QTest::addColumn<QString>("packTotal");
+    QTest::newRow("LG, Renault ZOE") << 0 << 0 << "68.4" << "174328.4";
+    QTest::newRow("Samsung 48G, e. GO.") << 1 << 1 << "66.7" << "85032.4";
+    QTest::newRow("Sony 50EL, e. GO.") << 4 << 1 << "68.7" << "87580.4";
+}
 
-    battery second;
-    // A new window starts from the first cell and pack again.
-    QCOMPARE(shownText(second, "textBoxTot"), QStringLiteral("68.4"));
-    second.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&second));
-    click(second, "radioButton2");
-    click(second, "radioButton7");
-    click(second, "button1");
-    QCOMPARE(metalTexts(),
-             QStringList({"15542.8", "0", "8026.2", "3057.6", "2247.336", "960.596", "16109.73", "0", "84.084", "0",
-                          "15364.44", "1707.16", "0", "156", "988", "560.3"}));
-    QCOMPARE(numberQText(calculationState().battotal), QStringLiteral("84975.8"));
-    QCOMPARE(numberQText(calculationState().total), QStringLiteral("85032.4"));
+// The window opens on the confirmed cell and configuration, so that "Ok"
+// confirms the same pack again.
+void BatteryTest::opensOnTheConfirmedPack()
+{
+    QFETCH(int, cell);
+    QFETCH(int, configuration);
+    QFETCH(QString, cellTotal);
+    QFETCH(QString, packTotal);
+    const ConfirmedPack pack = confirmPack(std::size_t(cell), std::size_t(configuration));
+    battery window(pack);
+    listen(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString cellButton = QStringLiteral("radioButton%1").arg(cell + 1);
+    QVERIFY(window.findChild<QRadioButton*>(cellButton)->isChecked());
+    QVERIFY(window.findChild<QRadioButton*>(configuration == 0 ? "radioButton6" : "radioButton7")->isChecked());
+    QCOMPARE(shownText(window, "textBoxTot"), cellTotal);
+    QCOMPARE(shownText(window, "textBoxpackTot"), packTotal);
+    QCOMPARE(shownText(window, "label32"), configuration == 0 ? zoeCaption : egoCaption);
+    click(window, "button1");
+    QCOMPARE(confirmed, QList<ConfirmedPack>{pack});
 }
 
 void BatteryTest::captionsLineUp_data()
@@ -596,7 +610,7 @@ void BatteryTest::captionsLineUp()
     QApplication::setFont(font);
     const auto restoreFont = qScopeGuard([&] { QApplication::setFont(original); });
 
-    battery window;
+    battery window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const LayoutScale scale = LayoutScale::application();
@@ -674,7 +688,7 @@ void BatteryTest::captionsLineUp()
 
 void BatteryTest::separatorLines()
 {
-    battery window;
+    battery window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* group = window.findChild<QGroupBox*>("groupBoxBattery");

@@ -3,7 +3,7 @@
 // program ends with exit code 0 when the main menu goes.
 
 #include "model/routes.h"
-#include "model/state.h"
+#include "model/scenario.h"
 #include "ui/mainui.h"
 #include "ui/materflow.h"
 #include "ui/messages.h"
@@ -78,6 +78,9 @@ void openWindows(mainui* menu, Opened opened)
     click(*menu, "button3");
     result* results = visibleWindow<result>();
     QVERIFY(results);
+    // The windows that confirmed the pack and route have just closed: the
+    // new window takes the focus once the desktop has settled.
+    QVERIFY(madeActive(*results));
     if (opened == Opened::FlowMenu || opened == Opened::FlowWindow) {
         click(*results, "btn_materflow");
         QVERIFY(visibleWindow<materflow>());
@@ -162,8 +165,6 @@ class ClosingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { calculationState() = confirmProcess(lgZoe(), recyclingProcess4(false)); }
-
     void closingWhileOpen_data();
     void closingWhileOpen();
 };
@@ -172,33 +173,32 @@ void ClosingTest::closingWhileOpen_data()
 {
     QTest::addColumn<Opened>("opened");
     QTest::addColumn<Closed>("closed");
-    // Closing the process window writes nothing; the application's quit
-    // closes the route message, which counts as dismissing it.
-    QTest::addColumn<int>("storedLevel");
-    QTest::newRow("results window, right-click menu") << Opened::ResultsMenuByMouse << Closed::Results << 0;
-    QTest::newRow("results window, Menu-key menu") << Opened::ResultsMenuByMenuKey << Closed::Results << 0;
-    QTest::newRow("main menu, results right-click menu") << Opened::ResultsMenuByMouse << Closed::MainMenu << 0;
-    QTest::newRow("main menu, results Menu-key menu") << Opened::ResultsMenuByMenuKey << Closed::MainMenu << 0;
-    QTest::newRow("flow window, its grid menu") << Opened::FlowMenu << Closed::Flow << 0;
-    QTest::newRow("results window, flow grid menu") << Opened::FlowMenu << Closed::Results << 0;
-    QTest::newRow("main menu, flow grid menu") << Opened::FlowMenu << Closed::MainMenu << 0;
-    QTest::newRow("process window, route message") << Opened::RouteMessage << Closed::Process << 0;
-    QTest::newRow("main menu, route message") << Opened::RouteMessage << Closed::MainMenu << 2;
-    QTest::newRow("process window, explanation") << Opened::ExplanationMessage << Closed::Process << 0;
-    QTest::newRow("guide, its scroll bar menu") << Opened::GuideScrollMenu << Closed::Guide << 0;
-    QTest::newRow("main menu, guide scroll bar menu") << Opened::GuideScrollMenu << Closed::MainMenu << 0;
-    QTest::newRow("results window, flow window") << Opened::FlowWindow << Closed::Results << 0;
-    QTest::newRow("main menu, flow window") << Opened::FlowWindow << Closed::MainMenu << 0;
+    QTest::newRow("results window, right-click menu") << Opened::ResultsMenuByMouse << Closed::Results;
+    QTest::newRow("results window, Menu-key menu") << Opened::ResultsMenuByMenuKey << Closed::Results;
+    QTest::newRow("main menu, results right-click menu") << Opened::ResultsMenuByMouse << Closed::MainMenu;
+    QTest::newRow("main menu, results Menu-key menu") << Opened::ResultsMenuByMenuKey << Closed::MainMenu;
+    QTest::newRow("flow window, its grid menu") << Opened::FlowMenu << Closed::Flow;
+    QTest::newRow("results window, flow grid menu") << Opened::FlowMenu << Closed::Results;
+    QTest::newRow("main menu, flow grid menu") << Opened::FlowMenu << Closed::MainMenu;
+    QTest::newRow("process window, route message") << Opened::RouteMessage << Closed::Process;
+    QTest::newRow("main menu, route message") << Opened::RouteMessage << Closed::MainMenu;
+    QTest::newRow("process window, explanation") << Opened::ExplanationMessage << Closed::Process;
+    QTest::newRow("guide, its scroll bar menu") << Opened::GuideScrollMenu << Closed::Guide;
+    QTest::newRow("main menu, guide scroll bar menu") << Opened::GuideScrollMenu << Closed::MainMenu;
+    QTest::newRow("results window, flow window") << Opened::FlowWindow << Closed::Results;
+    QTest::newRow("main menu, flow window") << Opened::FlowWindow << Closed::MainMenu;
 }
 
 void ClosingTest::closingWhileOpen()
 {
     QFETCH(Opened, opened);
     QFETCH(Closed, closed);
-    QFETCH(int, storedLevel);
     auto owner = std::make_unique<mainui>();
     mainui* menu = owner.get();
     menu->show();
+    confirmThroughWindows(*menu);
+    const std::optional<Scenario> confirmed = menu->confirmedScenario();
+    QVERIFY(confirmed);
     bool targetVisible = true;
     QList<QPointer<QWidget>> windows;
     bool wasOpen = false;
@@ -226,7 +226,13 @@ void ClosingTest::closingWhileOpen()
     QVERIFY(wasOpen);
     QVERIFY(!targetVisible);
     QVERIFY(!openAfterClose);
-    QCOMPARE(calculationState().dismant, storedLevel);
+    // The route message follows a confirmation: the process window opened
+    // on process 4, and the clicks went on to dismantling to cell level.
+    Scenario expected = *confirmed;
+    if (opened == Opened::RouteMessage) {
+        expected.route.dismantling = DismantlingLevel::ToCell;
+    }
+    QCOMPARE(menu->confirmedScenario(), expected);
 
     owner.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

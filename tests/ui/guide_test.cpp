@@ -43,7 +43,7 @@ const QString text2 = QStringLiteral(
     "during the Vantrel project. Materials other than cells change according to selection of Renault and e.Go "
     "configuration.");
 const QString text3 = QStringLiteral(
-    "Then you can select the recycling process for the chosen batteries. According to the state-of-the-are "
+    "Then you can select the recycling process for the chosen batteries. According to the state-of-the-art "
     "battery recycling industry, only limited process steps are available. Hydrometallurgy is mandatory for "
     "deep recovery of metals, user can choose the prior process steps including dismantling, thermal treatment, "
     "mechanical treatment and pyrometallurgy.");
@@ -128,7 +128,7 @@ private slots:
     void texts();
     void textBoxesReadAsPlainText();
     void textBoxesShowTheirWholeTextAtALargerFont();
-    void textBoxesBreakTheirLinesOnceBeforeTheyShow();
+    void textBoxesBreakTheirLinesOnceWhenTheyShow();
     void picturesFitTheirBoxes_data();
     void picturesFitTheirBoxes();
     void offsets_data();
@@ -221,6 +221,8 @@ void GuideTest::texts()
     QFETCH(QString, text);
     QFETCH(int, stored);
     guide window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* textBox = window.findChild<QPlainTextEdit*>(box);
     QVERIFY(textBox);
     // The box shows the stored lines, each CR LF as one line break.
@@ -266,23 +268,24 @@ void GuideTest::textBoxesShowTheirWholeTextAtALargerFont()
     QApplication::setFont(desktopFont);
 }
 
-// Breaking a text's lines shapes it anew: it is done while the page is
-// built, for the boxes' widths, and not once more when the window shows.
-void GuideTest::textBoxesBreakTheirLinesOnceBeforeTheyShow()
+// Breaking a text's lines shapes it anew: it is done once, when the
+// window shows and the boxes know their widths, not while the page is built
+// and then again for the widths.
+void GuideTest::textBoxesBreakTheirLinesOnceWhenTheyShow()
 {
     guide window;
-    int lineBreakings = 0;
+    for (int number = 1; number <= 5; ++number) {
+        auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("textBox%1").arg(number));
+        QVERIFY2(box->document()->isEmpty(), qPrintable(box->objectName()));
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (int number = 1; number <= 5; ++number) {
         auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("textBox%1").arg(number));
         const QTextBlock first = box->document()->firstBlock();
         QVERIFY2(first.layout()->lineCount() > 0, qPrintable(box->objectName()));
         QCOMPARE(first.layout()->lineAt(0).width(), box->width());
-        connect(box->document()->documentLayout(), &QAbstractTextDocumentLayout::update, &window,
-                [&lineBreakings] { ++lineBreakings; });
     }
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(lineBreakings, 0);
 }
 
 void GuideTest::picturesFitTheirBoxes_data()

@@ -1,5 +1,5 @@
 #include "model/routes.h"
-#include "model/state.h"
+#include "model/scenario.h"
 #include "ui/mainui.h"
 #include "ui/result.h"
 #include "window_helpers.h"
@@ -54,7 +54,6 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { calculationState() = confirmProcess(lgZoe(), recyclingProcess4(false)); }
     void cleanup();
 
     void tabLeavesGrid_data();
@@ -90,6 +89,7 @@ void KeyboardTest::tabLeavesGrid()
     QFETCH(QString, afterBacktab);
     mainui menu;
     menu.show();
+    confirmThroughWindows(menu);
     QWidget* shown = openFromMenu(menu, window);
     QVERIFY(shown);
     auto* grid = gridOf(*shown);
@@ -136,6 +136,7 @@ void KeyboardTest::closeKeys()
     QFETCH(bool, closes);
     mainui menu;
     menu.show();
+    confirmThroughWindows(menu);
     const QPointer<QWidget> shown = openFromMenu(menu, window);
     QVERIFY(shown);
     QCOMPARE(shown->objectName(), window);
@@ -171,9 +172,10 @@ void KeyboardTest::closeKeyConfirmsNothing()
     QFETCH(QString, window);
     QFETCH(QStringList, answers);
     QFETCH(QKeySequence, keys);
-    const CalculationState before = calculationState();
     mainui menu;
     menu.show();
+    confirmThroughWindows(menu);
+    const std::optional<Scenario> before = menu.confirmedScenario();
     const QPointer<QWidget> shown = openFromMenu(menu, window);
     QVERIFY(shown);
     for (const QString& answer : answers) {
@@ -182,19 +184,14 @@ void KeyboardTest::closeKeyConfirmsNothing()
     press(keys);
     QVERIFY(!isOpen(shown));
     QVERIFY(!QApplication::activeModalWidget());
-    const CalculationState& after = calculationState();
-    QCOMPARE(after.metal, before.metal);
-    QCOMPARE(after.total, before.total);
-    QCOMPARE(after.battotal, before.battotal);
-    QCOMPARE(after.cas, before.cas);
-    QCOMPARE(after.dismant, before.dismant);
-    QCOMPARE(after.hydrononmetal, before.hydrononmetal);
+    QCOMPARE(menu.confirmedScenario(), before);
 }
 
 void KeyboardTest::quitKeyEndsTheTool()
 {
     auto* menu = new mainui;
     menu->show();
+    confirmThroughWindows(*menu);
     click(*menu, QStringLiteral("button3"));
     QVERIFY(visibleWindow<result>());
     QVERIFY(madeActive(*menu));

@@ -1,4 +1,4 @@
-#include "model/state.h"
+#include "model/scenario.h"
 #include "ui/about.h"
 #include "ui/battery.h"
 #include "ui/guide.h"
@@ -77,7 +77,6 @@ void LabelsTest::init()
 {
     QFETCH_GLOBAL(double, fontScale);
     QApplication::setFont(QFont(desktopFont.family(), qRound(desktopFont.pointSizeF() * fontScale * 2) / 2.0));
-    calculationState() = confirmRoute(lgZoe(), recyclingProcess4(true));
 }
 
 void LabelsTest::cleanup()
@@ -90,12 +89,12 @@ void LabelsTest::sizedAsTheHintAsks_data()
 {
     QTest::addColumn<WindowMaker>("makeWindow");
     QTest::newRow("main menu") << windowMaker<mainui>();
-    QTest::newRow("battery") << windowMaker<battery>();
-    QTest::newRow("process") << windowMaker<process>();
+    QTest::newRow("battery") << windowMaker<battery>(std::optional<ConfirmedPack>());
+    QTest::newRow("process") << windowMaker<process>(std::optional<Route>());
     QTest::newRow("guide") << windowMaker<guide>();
     QTest::newRow("about") << windowMaker<About>();
-    QTest::newRow("result") << windowMaker<result>();
-    QTest::newRow("material flow") << windowMaker<materflow>();
+    QTest::newRow("result") << windowMaker<result>(lgZoeOn(recyclingProcess4(true)));
+    QTest::newRow("material flow") << windowMaker<materflow>(lgZoeOn(recyclingProcess4(true)));
 }
 
 void LabelsTest::sizedAsTheHintAsks()
@@ -117,7 +116,7 @@ void LabelsTest::followNewPercentages_data()
 void LabelsTest::followNewPercentages()
 {
     QFETCH(QString, choice);
-    battery window;
+    battery window(std::nullopt);
     showActive(window);
     click(window, choice);
     const QStringList misfits = misfittingLabels(window);
@@ -126,7 +125,7 @@ void LabelsTest::followNewPercentages()
 
 void LabelsTest::followTheShownElement()
 {
-    materflow window;
+    materflow window(lgZoeOn(recyclingProcess4(true)));
     showActive(window);
     QTableWidget* grid = gridOf(window);
     for (int row = 0; row < grid->rowCount(); ++row) {

@@ -248,6 +248,7 @@ void MainMenuTest::everyWindowCarriesTheIcon()
     QFETCH(bool, modal);
     mainui menu;
     menu.show();
+    confirmThroughWindows(menu);
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QTRY_VERIFY(!menu.windowIcon().isNull());
     click(menu, button);
@@ -261,6 +262,9 @@ void MainMenuTest::tabOrderAndFocus()
 {
     mainui menu;
     showActive(menu);
+    confirmThroughWindows(menu);
+    QVERIFY(madeActive(menu));
+    menu.findChild<QWidget*>(QStringLiteral("button1"))->setFocus();
     QStringList order;
     for (int step = 0; step < 6; ++step) {
         order.append(QApplication::focusWidget()->objectName());
@@ -281,7 +285,10 @@ void MainMenuTest::opensWindows_data()
                              << QSize(822, 622) << true;
     QTest::newRow("process") << "button2" << "process" << "Recycling process selection" << QSize(1177, 425)
                              << true;
-    QTest::newRow("result") << "button3" << "result" << "Recycling results" << QSize(411, 602) << false;
+    QTest::newRow("result") << "button3" << "result"
+                            << "Recycling results: LG INR21700 M50, Renault ZOE, Recycling process 4, slag not to "
+                               "hydrometallurgy, no dismantling"
+                            << QSize(411, 640) << false;
     QTest::newRow("guide") << "button4" << "guide" << "guide" << QSize(684, 561) << true;
     QTest::newRow("about") << "button5" << "About" << "About" << QSize(503, 288) << true;
 }
@@ -295,6 +302,7 @@ void MainMenuTest::opensWindows()
     QFETCH(bool, modal);
     mainui menu;
     menu.show();
+    confirmThroughWindows(menu);
     auto* pushButton = menu.findChild<QPushButton*>(button);
 
     QTest::mouseClick(pushButton, Qt::LeftButton);
@@ -324,6 +332,7 @@ void MainMenuTest::modalWindowBlocksMenuAndResults()
 {
     mainui menu;
     menu.show();
+    confirmThroughWindows(menu);
     click(menu, "button3");
     QCOMPARE(visibleWindows<result>().size(), 1);
     click(menu, "button1");
@@ -345,6 +354,7 @@ void MainMenuTest::twoResultsWindowsAtOnce()
 {
     mainui menu;
     menu.show();
+    confirmThroughWindows(menu);
     auto* showResult = menu.findChild<QPushButton*>("button3");
     QTest::mouseClick(showResult, Qt::LeftButton);
     QTest::mouseClick(showResult, Qt::LeftButton);
@@ -358,6 +368,7 @@ void MainMenuTest::closingMenuClosesResultsAndEndsWithZero()
 {
     auto* menu = new mainui;
     menu->show();
+    confirmThroughWindows(*menu);
     auto* showResult = menu->findChild<QPushButton*>("button3");
     QTest::mouseClick(showResult, Qt::LeftButton);
     QTest::mouseClick(showResult, Qt::LeftButton);

@@ -1,6 +1,6 @@
 #include "model/elements.h"
 #include "model/flow.h"
-#include "model/state.h"
+#include "model/scenario.h"
 #include "payload.h"
 #include "ui/grids.h"
 #include "ui/materflow.h"
@@ -27,23 +27,23 @@ const QColor red(255, 69, 0);
 
 // Route 7 with dismantling to module level and the slag going on: every step
 // panel is shown.
-CalculationState everyStep()
+Scenario everyStep()
 {
-    CalculationState state;
-    state.cas = 7;
-    state.dismant = 1;
-    state.hydrononmetal = true;
+    Scenario state;
+    state.route.code = 7;
+    state.route.dismantling = static_cast<DismantlingLevel>(1);
+    state.route.slagToMineralHydro = true;
     return state;
 }
 
 // One element of the pack with a mass on a route.
-CalculationState oneElement(int element, double mass, int cas, int dismant, bool slag)
+Scenario oneElement(int element, double mass, int cas, int dismant, bool slag)
 {
-    CalculationState state;
-    state.metal[static_cast<std::size_t>(element)] = mass;
-    state.cas = cas;
-    state.dismant = dismant;
-    state.hydrononmetal = slag;
+    Scenario state;
+    state.pack.masses[static_cast<std::size_t>(element)] = mass;
+    state.route.code = cas;
+    state.route.dismantling = static_cast<DismantlingLevel>(dismant);
+    state.route.slagToMineralHydro = slag;
     return state;
 }
 
@@ -129,7 +129,6 @@ class MaterialFlowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
     void cleanup();
 
     void windowControls_data();
@@ -159,7 +158,6 @@ private slots:
     void copyShownFlow();
 };
 
-void MaterialFlowTest::init() { calculationState() = CalculationState{}; }
 
 void MaterialFlowTest::cleanup()
 {
@@ -191,9 +189,9 @@ void MaterialFlowTest::windowControls()
     QFETCH(QString, parent);
     QFETCH(QString, text);
     QFETCH(QRect, geometry);
-    materflow window;
+    materflow window(Scenario{});
     const LayoutScale scale = LayoutScale::application();
-    QCOMPARE(window.windowTitle(), QStringLiteral("Detailed materail flow"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Detailed material flow: ") + toQString(scenarioDescription(Scenario{})));
     QCOMPARE(window.size(), scale.size(1384, 556));
 
     auto* control = window.findChild<QWidget*>(name);
@@ -203,7 +201,8 @@ void MaterialFlowTest::windowControls()
         QCOMPARE(label->text(), text);
     } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
         QCOMPARE(box->text(), text);
-        QVERIFY(!box->isEnabled());
+        QVERIFY(box->isReadOnly());
+        QCOMPARE(box->focusPolicy(), Qt::ClickFocus);
         QVERIFY(box->alignment().testFlag(Qt::AlignRight));
     }
     if (geometry.size().isEmpty()) {
@@ -241,7 +240,7 @@ void MaterialFlowTest::fonts()
     QFETCH(QString, family);
     QFETCH(double, pointSize);
     QFETCH(bool, underlined);
-    materflow window;
+    materflow window(Scenario{});
     const QFont font = window.findChild<QLabel*>(name)->font();
     if (family == QLatin1String("Microsoft Sans Serif")) {
         QCOMPARE(QFontInfo(font).family(), shownSansSerifFace());
@@ -260,8 +259,7 @@ void MaterialFlowTest::fonts()
 
 void MaterialFlowTest::elementGrid()
 {
-    calculationState() = oneElement(5, 1000, 4, 0, false);
-    materflow window;
+    materflow window(oneElement(5, 1000, 4, 0, false));
     QTableWidget* grid = gridOf(window);
     QCOMPARE(grid->columnCount(), 1);
     QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Element"));
@@ -298,8 +296,7 @@ void MaterialFlowTest::stepLabels()
     QFETCH(QString, panel);
     QFETCH(QString, text);
     QFETCH(QRect, geometry);
-    calculationState() = everyStep();
-    materflow window;
+    materflow window(everyStep());
     auto* label = window.findChild<QLabel*>(name);
     QVERIFY(label);
     QCOMPARE(label->parentWidget()->objectName(), panel);
@@ -368,13 +365,13 @@ void MaterialFlowTest::stepBoxes()
     QFETCH(QRect, boxGeometry);
     QFETCH(QString, label);
     QFETCH(QPoint, labelPosition);
-    calculationState() = everyStep();
-    materflow window;
+    materflow window(everyStep());
     auto* field = window.findChild<QLineEdit*>(box);
     QVERIFY(field);
     QCOMPARE(field->parentWidget()->objectName(), panel);
     QCOMPARE(field->geometry(), design(boxGeometry));
-    QVERIFY(!field->isEnabled());
+    QVERIFY(field->isReadOnly());
+    QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
     QVERIFY(field->alignment().testFlag(Qt::AlignRight));
     QCOMPARE(field->text(), QString());
 
@@ -425,8 +422,7 @@ void MaterialFlowTest::arrows()
     QFETCH(QPointF, to);
     QFETCH(QColor, colour);
     QFETCH(bool, tipClear);
-    calculationState() = everyStep();
-    materflow window;
+    materflow window(everyStep());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage image = window.grab().toImage();
@@ -469,15 +465,14 @@ void MaterialFlowTest::panelPlacements()
     QFETCH(int, cas);
     QFETCH(int, dismant);
     QFETCH(bool, slag);
-    CalculationState state;
-    state.cas = cas;
-    state.dismant = dismant;
-    state.hydrononmetal = slag;
-    calculationState() = state;
-    materflow window;
+    Scenario state;
+    state.route.code = cas;
+    state.route.dismantling = static_cast<DismantlingLevel>(dismant);
+    state.route.slagToMineralHydro = slag;
+    materflow window(state);
     window.show();
     const LayoutScale scale = LayoutScale::application();
-    const std::array<PanelPlacement, flowPanelCount> placements = vantrelrec::panelPlacements(dismant, cas, slag);
+    const std::array<PanelPlacement, flowPanelCount> placements = vantrelrec::panelPlacements(state.route);
     for (std::size_t i = 0; i < flowPanelCount; ++i) {
         auto* panel = window.findChild<QWidget*>(stepPanels[i]);
         QVERIFY2(panel, qPrintable(stepPanels[i]));
@@ -490,15 +485,12 @@ void MaterialFlowTest::panelPlacements()
 
 void MaterialFlowTest::thirteenRows()
 {
-    CalculationState state;
+    Scenario state;
     for (int element : {0, 2, 3, 4, 5, 6, 7, 8, carbonElement, 11, modulePackAluminumElement, modulePackSteelElement,
                         modulePackCopperElement}) {
-        state.metal[static_cast<std::size_t>(element)] = 100.0 + element;
+        state.pack.masses[static_cast<std::size_t>(element)] = 100.0 + element;
     }
-    state.selele.fill(9);
-    state.iRow = 16;
-    calculationState() = state;
-    materflow window;
+    materflow window(state);
     QTableWidget* grid = gridOf(window);
     QStringList labels;
     for (int row = 0; row < grid->rowCount(); ++row) {
@@ -509,28 +501,20 @@ void MaterialFlowTest::thirteenRows()
     }
     QCOMPARE(labels, QStringList({"steel housing", "Cu foil", "Al foil", "Li", "Co", "Ni", "Mn", "Al (NCA)", "C", "Si",
                                   "Al (module/pack)", "Steel (module/pack)", "Cu (module/pack)"}));
-    QCOMPARE(calculationState().iRow, 13);
-    const std::array<std::int32_t, elementCount> selele = {0, 2, 3, 4, 5, 6, 7, 8, carbonElement, 11,
-                                                           modulePackAluminumElement, modulePackSteelElement,
-                                                           modulePackCopperElement};
-    QCOMPARE(calculationState().selele, selele);
 }
 
 void MaterialFlowTest::tinyMassHasARow()
 {
-    calculationState() = oneElement(11, 1e-9, 4, 0, false);
-    materflow window;
+    materflow window(oneElement(11, 1e-9, 4, 0, false));
     QCOMPARE(gridOf(window)->rowCount(), 1);
     QCOMPARE(gridOf(window)->item(0, 0)->text(), QStringLiteral("Si"));
-    QCOMPARE(calculationState().selele[0], 11);
 }
 
 void MaterialFlowTest::firstRowShownAtOnce()
 {
-    CalculationState state = oneElement(5, 1000, 4, 0, false);
-    state.metal[modulePackSteelElement] = 988;
-    calculationState() = state;
-    materflow window;
+    Scenario state = oneElement(5, 1000, 4, 0, false);
+    state.pack.masses[modulePackSteelElement] = 988;
+    materflow window(state);
     QTableWidget* grid = gridOf(window);
     QVERIFY(grid->selectionModel()->selectedRows().isEmpty());
     QCOMPARE(boxText(window, "textBoxinput"), QString());
@@ -585,8 +569,7 @@ void MaterialFlowTest::cobaltRecyclingProcess1()
     QFETCH(QString, text);
     QFETCH(QString, label);
     QFETCH(QString, percent);
-    calculationState() = oneElement(5, 1000, 4, 0, false);
-    materflow window;
+    materflow window(oneElement(5, 1000, 4, 0, false));
     window.show();
     QCOMPARE(boxText(window, box), text);
     if (!label.isEmpty()) {
@@ -642,11 +625,10 @@ void MaterialFlowTest::selectedRowUpdatesEveryBox()
     QFETCH(QString, cobaltPercent);
     QFETCH(QString, steel);
     QFETCH(QString, steelPercent);
-    CalculationState state = oneElement(5, 1000, 4, 1, false);
-    state.metal[modulePackSteelElement] = 988;
-    state.packmetal[packLevelSteelSlot] = 52;
-    calculationState() = state;
-    materflow window;
+    Scenario state = oneElement(5, 1000, 4, 1, false);
+    state.pack.masses[modulePackSteelElement] = 988;
+    state.pack.modulePackMasses[packLevelSteelSlot] = 52;
+    materflow window(state);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTableWidget* grid = gridOf(window);
@@ -666,10 +648,9 @@ void MaterialFlowTest::selectedRowUpdatesEveryBox()
 
 void MaterialFlowTest::arrowKeyChangesElement()
 {
-    CalculationState state = oneElement(5, 1000, 4, 0, false);
-    state.metal[6] = 500;
-    calculationState() = state;
-    materflow window;
+    Scenario state = oneElement(5, 1000, 4, 0, false);
+    state.pack.masses[6] = 500;
+    materflow window(state);
     showActive(window);
     QTableWidget* grid = gridOf(window);
     grid->setFocus();
@@ -684,14 +665,9 @@ void MaterialFlowTest::arrowKeyChangesElement()
 
 void MaterialFlowTest::nothingComputedWithoutRows()
 {
-    calculationState() = everyStep();
-    calculationState().selele.fill(4);
-    calculationState().iRow = 3;
-    materflow window;
+    materflow window(everyStep());
     window.show();
     QCOMPARE(gridOf(window)->rowCount(), 0);
-    QCOMPARE(calculationState().iRow, 0);
-    QCOMPARE(calculationState().selele, (std::array<std::int32_t, elementCount>{}));
     for (const QString& name : allBoxes) {
         QCOMPARE(boxText(window, name), QString());
     }
@@ -705,8 +681,7 @@ void MaterialFlowTest::nothingComputedWithoutRows()
 
 void MaterialFlowTest::copyActionsOfTheGrid()
 {
-    calculationState() = everyStep();
-    materflow empty;
+    materflow empty(everyStep());
     empty.show();
     QStringList texts;
     for (QAction* action : gridOf(empty)->actions()) {
@@ -717,10 +692,9 @@ void MaterialFlowTest::copyActionsOfTheGrid()
     QCOMPARE(actionOf(empty, "copyToolStripMenuItem")->shortcut(), QKeySequence(QKeySequence::Copy));
     QCOMPARE(actionOf(empty, "copyTableToolStripMenuItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
 
-    CalculationState state = lgZoe();
-    state.cas = 7;
-    calculationState() = state;
-    materflow window;
+    Scenario state = lgZoe();
+    state.route.code = 7;
+    materflow window(state);
     QVERIFY(!actionOf(window, "copyToolStripMenuItem")->isEnabled());
     window.show();
     QVERIFY(actionOf(window, "copyToolStripMenuItem")->isEnabled());
@@ -747,12 +721,11 @@ void MaterialFlowTest::copyShownFlow()
     QFETCH(bool, slag);
     QFETCH(QString, element);
     QFETCH(int, boxes);
-    CalculationState state = lgZoe();
-    state.cas = cas;
-    state.dismant = dismant;
-    state.hydrononmetal = slag;
-    calculationState() = state;
-    materflow window;
+    Scenario state = lgZoe();
+    state.route.code = cas;
+    state.route.dismantling = static_cast<DismantlingLevel>(dismant);
+    state.route.slagToMineralHydro = slag;
+    materflow window(state);
     showActive(window);
     QTableWidget* grid = gridOf(window);
     const QList<QTableWidgetItem*> found = grid->findItems(element, Qt::MatchExactly);
@@ -768,7 +741,9 @@ void MaterialFlowTest::copyShownFlow()
         return;
     }
     QTest::keySequence(grid, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
-    QList<QStringList> table = {{element}, {"Step", "Quantity", "Mass (g)", "Percentage of input"}};
+    QList<QStringList> table = {{toQString(scenarioDescription(state))},
+                                {element},
+                                {"Step", "Quantity", "Mass (g)", "Percentage of input"}};
     table.append(rows);
     payload::checkPayload(table, QLocale::system());
 }

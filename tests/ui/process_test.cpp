@@ -1,6 +1,6 @@
 #include "ui/process.h"
 
-#include "model/state.h"
+#include "model/scenario.h"
 #include "ui/messages.h"
 #include "ui/processdiagram.h"
 #include "ui/scaling.h"
@@ -20,9 +20,12 @@
 
 using namespace vantrelrec;
 
+Q_DECLARE_METATYPE(vantrelrec::Route)
+Q_DECLARE_METATYPE(vantrelrec::DismantlingLevel)
+
 namespace {
 
-const QString rejected = QStringLiteral("This process is still under developing! \n Please re-select!");
+const QString rejected = QStringLiteral("This process is still under development! \n Please re-select!");
 
 const QStringList answerButtons = {"Dyes", "Dno", "dismantmodule", "dismantcell", "Tyes",
                                    "Tno",  "Myes", "Mno", "Pyes", "Pno", "Checkboxslag"};
@@ -104,14 +107,18 @@ private slots:
     void availableControls_data();
     void availableControls();
     void okBeforeAnyAnswer();
+    void dismantlingLevel_data();
     void dismantlingLevel();
     void confirmation_data();
     void confirmation();
-    void messageComesBeforeTheLevel();
-    void messageBoxDefersLevelAndClose_data();
-    void messageBoxDefersLevelAndClose();
+    void routeConfirmedBeforeItsMessage();
+    void messageBoxDefersClose_data();
+    void messageBoxDefersClose();
     void rejectedRouteThenCloseBox();
-    void slagChoiceOfALaterWindow();
+    void opensOnTheConfirmedAnswers_data();
+    void opensOnTheConfirmedAnswers();
+    void namesTheRouteBeforeOk_data();
+    void namesTheRouteBeforeOk();
     void explanationLink();
     void diagramBase();
     void diagramHighlights_data();
@@ -120,26 +127,31 @@ private slots:
     void paintedDiagram();
 
 private:
+    // Records what `window` confirms.
+    void listen(process& window)
+    {
+        connect(&window, &process::routeConfirmed, this, [this](const Route& route) { confirmed.append(route); });
+    }
+
     QStringList messages;
+    QList<Route> confirmed;
 };
 
 void ProcessTest::init()
 {
-    calculationState() = CalculationState{};
+    confirmed.clear();
     messages.clear();
     setMessagePresenter([this](QWidget*, const QString& text) { messages << text; });
 }
 
 void ProcessTest::freshWindow()
 {
-    process window;
+    process window(std::nullopt);
     const LayoutScale scale = LayoutScale::application();
     QCOMPARE(window.objectName(), QStringLiteral("process"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Recycling process selection"));
     QCOMPARE(window.size(), scale.size(1177, 425));
     QCOMPARE(checkedAnswers(window), QStringList());
-    // Opening the window reads nothing from the state and writes nothing.
-    QCOMPARE(calculationState().cas, 0);
     QVERIFY(messages.isEmpty());
 }
 
@@ -165,7 +177,7 @@ void ProcessTest::stepLabels()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QPoint, design);
-    process window;
+    process window(std::nullopt);
     const auto* label = window.findChild<QLabel*>(name);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
@@ -206,7 +218,7 @@ void ProcessTest::controls()
     QFETCH(QString, parent);
     QFETCH(QString, text);
     QFETCH(QPoint, design);
-    process window;
+    process window(std::nullopt);
     const LayoutScale scale = LayoutScale::application();
     const auto* button = window.findChild<QAbstractButton*>(name);
     QVERIFY(button);
@@ -241,7 +253,7 @@ void ProcessTest::controls()
 
 void ProcessTest::tabOrderAndFocus()
 {
-    process window;
+    process window(std::nullopt);
     const QStringList expected = {"buttonOk", "Tyes", "Tno", "Dyes", "Dno", "dismantmodule", "dismantcell",
                                   "Myes",     "Mno",  "Pyes", "Pno", "Checkboxslag", "linkLabel1"};
     auto* ok = window.findChild<QWidget*>("buttonOk");
@@ -311,7 +323,7 @@ void ProcessTest::availableControls()
     QFETCH(bool, pyro);
     QFETCH(bool, slag);
     QFETCH(QStringList, checked);
-    process window;
+    process window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     clickAll(window, clicks);
@@ -331,55 +343,57 @@ void ProcessTest::availableControls()
 
 void ProcessTest::okBeforeAnyAnswer()
 {
-    calculationState().cas = 7;
-    calculationState().dismant = 2;
-    calculationState().hydrononmetal = true;
-    process window;
+    process window(std::nullopt);
+    listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     click(window, "buttonOk");
     QCOMPARE(messages, QStringList{rejected});
-    QCOMPARE(calculationState().cas, 0);
-    QCOMPARE(calculationState().dismant, 2);
-    QCOMPARE(calculationState().hydrononmetal, true);
+    QVERIFY(confirmed.isEmpty());
     QVERIFY(window.isVisible());
     QCOMPARE(checkedAnswers(window), QStringList());
 }
 
+void ProcessTest::dismantlingLevel_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<DismantlingLevel>("level");
+    QTest::newRow("no") << QStringList{"Dyes", "dismantcell", "Dno"} << DismantlingLevel::None;
+    QTest::newRow("yes goes to module level") << QStringList{"Dno", "Dyes"} << DismantlingLevel::ToModule;
+    QTest::newRow("cell level") << QStringList{"Dyes", "dismantcell"} << DismantlingLevel::ToCell;
+    // Both level buttons stay exclusive after being cleared together.
+    QTest::newRow("cleared, then cell level") << QStringList{"Dyes", "Dno", "Dyes", "dismantcell"}
+                                              << DismantlingLevel::ToCell;
+}
+
 void ProcessTest::dismantlingLevel()
 {
-    process window;
+    QFETCH(QStringList, clicks);
+    QFETCH(DismantlingLevel, level);
+    process window(std::nullopt);
+    listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    clickAll(window, {"Dyes", "dismantcell", "Dno"});
-    click(window, "buttonOk");
-    QCOMPARE(calculationState().dismant, 0);
-    click(window, "Dyes");
-    QVERIFY(window.findChild<QRadioButton*>("dismantmodule")->isChecked());
-    QVERIFY(enabled(window, "panellevel"));
-    click(window, "buttonOk");
-    QCOMPARE(calculationState().dismant, 1);
-    click(window, "dismantcell");
-    click(window, "buttonOk");
-    QCOMPARE(calculationState().dismant, 2);
-    // Both level buttons stay exclusive after being cleared together.
-    clickAll(window, {"Dno", "Dyes", "dismantcell"});
-    QCOMPARE(checkedAnswers(window), QStringList({"Dyes", "dismantcell"}));
-    QCOMPARE(messages, QStringList(3, rejected));
-    QVERIFY(window.isVisible());
+    clickAll(window, clicks);
+    if (level != DismantlingLevel::None) {
+        QVERIFY(enabled(window, "panellevel"));
+        QCOMPARE(checkedAnswers(window).mid(0, 2),
+                 QStringList({"Dyes", level == DismantlingLevel::ToModule ? "dismantmodule" : "dismantcell"}));
+    }
+    clickAll(window, {"Tno", "Mno", "Pyes", "buttonOk"});
+    QCOMPARE(confirmed, QList<Route>{(Route{1, false, level})});
+    QCOMPARE(messages, QStringList{"Recycling process 3"});
 }
 
 void ProcessTest::confirmation_data()
 {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<int>("cas");
-    QTest::addColumn<bool>("hydrononmetal");
+    QTest::addColumn<bool>("slag");
     QTest::addColumn<int>("dismant");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("closes");
 
-    // The state starts with the slag choice on and level 2, so that what a
-    // confirmation leaves alone shows.
     QTest::newRow("code 1 with slag") << QStringList{"Dno", "Tno", "Mno", "Pyes", "Checkboxslag"} << 1 << true << 0
                                       << "Recycling process 3" << true;
     QTest::newRow("code 1 without slag") << QStringList{"Dno", "Tno", "Mno", "Pyes"} << 1 << false << 0
@@ -395,10 +409,11 @@ void ProcessTest::confirmation_data()
                                          << "Recycling process 4" << true;
     QTest::newRow("code 7 with slag") << QStringList{"Dno", "Tyes", "Myes", "Pyes", "Checkboxslag"} << 7 << true << 0
                                       << "Recycling process 4" << true;
-    QTest::newRow("code 0") << QStringList{"Dno", "Tno", "Mno"} << 0 << true << 0 << rejected << false;
-    QTest::newRow("code 2") << QStringList{"Dyes", "Tno", "Myes"} << 2 << true << 1 << rejected << false;
-    QTest::newRow("code 3") << QStringList{"Dno", "Tyes", "Mno"} << 3 << true << 0 << rejected << false;
-    QTest::newRow("code 6") << QStringList{"Dyes", "dismantcell", "Tyes", "Myes"} << 6 << true << 2 << rejected
+    // A rejected route confirms nothing: the route confirmed before stands.
+    QTest::newRow("code 0") << QStringList{"Dno", "Tno", "Mno"} << 0 << false << 0 << rejected << false;
+    QTest::newRow("code 2") << QStringList{"Dyes", "Tno", "Myes"} << 2 << false << 1 << rejected << false;
+    QTest::newRow("code 3") << QStringList{"Dno", "Tyes", "Mno"} << 3 << false << 0 << rejected << false;
+    QTest::newRow("code 6") << QStringList{"Dyes", "dismantcell", "Tyes", "Myes"} << 6 << false << 2 << rejected
                             << false;
 }
 
@@ -406,47 +421,47 @@ void ProcessTest::confirmation()
 {
     QFETCH(QStringList, clicks);
     QFETCH(int, cas);
-    QFETCH(bool, hydrononmetal);
+    QFETCH(bool, slag);
     QFETCH(int, dismant);
     QFETCH(QString, message);
     QFETCH(bool, closes);
-    calculationState().hydrononmetal = true;
-    calculationState().dismant = 2;
-    calculationState().cas = 5;
-    process window;
+    process window(std::nullopt);
+    listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     clickAll(window, clicks);
     const QStringList answered = checkedAnswers(window);
     click(window, "buttonOk");
     QCOMPARE(messages, QStringList{message});
-    QCOMPARE(calculationState().cas, cas);
-    QCOMPARE(calculationState().hydrononmetal, hydrononmetal);
-    QCOMPARE(calculationState().dismant, dismant);
+    if (closes) {
+        QCOMPARE(confirmed, QList<Route>{(Route{cas, slag, static_cast<DismantlingLevel>(dismant)})});
+    } else {
+        QVERIFY(confirmed.isEmpty());
+    }
     QCOMPARE(window.isVisible(), !closes);
     QCOMPARE(checkedAnswers(window), answered);
 }
 
-void ProcessTest::messageComesBeforeTheLevel()
+// The route is confirmed when "OK" is pressed; its message follows.
+void ProcessTest::routeConfirmedBeforeItsMessage()
 {
-    CalculationState atMessage;
+    qsizetype confirmedAtMessage = -1;
     setMessagePresenter([&](QWidget*, const QString& text) {
         messages << text;
-        atMessage = calculationState();
+        confirmedAtMessage = confirmed.size();
     });
-    process window;
+    process window(std::nullopt);
+    listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     clickAll(window, {"Dyes", "dismantcell", "Tyes", "Myes", "Pyes", "Checkboxslag"});
     click(window, "buttonOk");
     QCOMPARE(messages, QStringList{"Recycling process 4"});
-    QCOMPARE(atMessage.cas, 7);
-    QCOMPARE(atMessage.hydrononmetal, true);
-    QCOMPARE(atMessage.dismant, 0);
-    QCOMPARE(calculationState().dismant, 2);
+    QCOMPARE(confirmedAtMessage, 1);
+    QCOMPARE(confirmed, QList<Route>{(Route{7, true, DismantlingLevel::ToCell})});
 }
 
-void ProcessTest::messageBoxDefersLevelAndClose_data()
+void ProcessTest::messageBoxDefersClose_data()
 {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("message");
@@ -458,15 +473,16 @@ void ProcessTest::messageBoxDefersLevelAndClose_data()
 }
 
 // The real box: OK returns at once with the box open over the window; the
-// level and the close follow the user's dismissal.
-void ProcessTest::messageBoxDefersLevelAndClose()
+// close follows the user's dismissal.
+void ProcessTest::messageBoxDefersClose()
 {
     QFETCH(QStringList, clicks);
     QFETCH(QString, message);
     QFETCH(int, cas);
     QFETCH(bool, closes);
     setMessagePresenter({});
-    process window;
+    process window(std::nullopt);
+    listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     clickAll(window, clicks);
@@ -476,13 +492,14 @@ void ProcessTest::messageBoxDefersLevelAndClose()
     QVERIFY(box);
     QCOMPARE(box->text(), message);
     QCOMPARE(box->parentWidget(), &window);
-    QCOMPARE(calculationState().cas, cas);
-    QCOMPARE(calculationState().dismant, 0);
+    QCOMPARE(confirmed.size(), closes ? 1 : 0);
+    if (closes) {
+        QCOMPARE(confirmed.first().code, cas);
+    }
     QVERIFY(window.isVisible());
 
     QPointer<QMessageBox> dismissed = box;
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    QCOMPARE(calculationState().dismant, 2);
     QCOMPARE(window.isVisible(), !closes);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(dismissed.isNull());
@@ -490,45 +507,92 @@ void ProcessTest::messageBoxDefersLevelAndClose()
 
 void ProcessTest::rejectedRouteThenCloseBox()
 {
-    calculationState().hydrononmetal = true;
-    process window;
+    process window(std::nullopt);
+    listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     clickAll(window, {"Dyes", "Tyes", "Myes"});
     click(window, "buttonOk");
     QCOMPARE(messages, QStringList{rejected});
     QVERIFY(window.isVisible());
-    QCOMPARE(calculationState().cas, 6);
     window.close();
     QVERIFY(!window.isVisible());
     QCOMPARE(messages.size(), 1);
-    QCOMPARE(calculationState().cas, 6);
-    QCOMPARE(calculationState().dismant, 1);
-    QCOMPARE(calculationState().hydrononmetal, true);
+    QVERIFY(confirmed.isEmpty());
 }
 
-void ProcessTest::slagChoiceOfALaterWindow()
+void ProcessTest::opensOnTheConfirmedAnswers_data()
 {
-    {
-        process first;
-        first.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&first));
-        clickAll(first, {"Dno", "Tno", "Mno", "Pyes", "Checkboxslag", "buttonOk"});
-        QVERIFY(calculationState().hydrononmetal);
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QStringList>("checked");
+    QTest::newRow("process 3, slag") << Route{1, true, DismantlingLevel::None}
+                                     << QStringList{"Dno", "Tno", "Mno", "Pyes", "Checkboxslag"};
+    QTest::newRow("process 1, module level") << Route{4, false, DismantlingLevel::ToModule}
+                                             << QStringList{"Dyes", "dismantmodule", "Tno", "Myes", "Pyes"};
+    QTest::newRow("process 2, cell level") << Route{5, true, DismantlingLevel::ToCell}
+                                           << QStringList{"Dyes", "dismantcell", "Tyes", "Mno", "Pyes", "Checkboxslag"};
+    QTest::newRow("process 4") << Route{7, false, DismantlingLevel::None}
+                               << QStringList{"Dno", "Tyes", "Myes", "Pyes"};
+}
+
+// A window opened on a confirmed route shows its answers, every question
+// open to change, and "OK" confirms the same route again.
+void ProcessTest::opensOnTheConfirmedAnswers()
+{
+    QFETCH(Route, route);
+    QFETCH(QStringList, checked);
+    process window(route);
+    listen(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(checkedAnswers(window), checked);
+    for (const char* panel : {"panelThermal", "panelMechanical", "panelPyro", "Checkboxslag"}) {
+        QVERIFY2(enabled(window, panel), panel);
     }
-    process second;
-    second.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&second));
-    // A new window does not show the earlier answers.
-    QCOMPARE(checkedAnswers(second), QStringList());
-    clickAll(second, {"Dno", "Tno", "Mno", "Pyes", "buttonOk"});
-    QVERIFY(!calculationState().hydrononmetal);
-    QCOMPARE(messages, QStringList(2, "Recycling process 3"));
+    QCOMPARE(labelText(window, "labelRouteStatus"), toQString(processName(route.code)));
+    QVERIFY(confirmed.isEmpty());
+    click(window, "buttonOk");
+    QCOMPARE(confirmed, QList<Route>{route});
+    QCOMPARE(messages, QStringList{toQString(processName(route.code))});
+}
+
+void ProcessTest::namesTheRouteBeforeOk_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("nothing") << QStringList{}
+                             << "Still to answer: dismantling, thermal treatment, mechanical treatment and "
+                                "pyrometallurgy.";
+    QTest::newRow("dismantling") << QStringList{"Dyes"}
+                                 << "Still to answer: thermal treatment, mechanical treatment and pyrometallurgy.";
+    QTest::newRow("all but pyrometallurgy")
+        << QStringList{"Dno", "Tyes", "Mno"}
+        << "Still to answer: pyrometallurgy. A route without pyrometallurgy is not accepted.";
+    QTest::newRow("process 2") << QStringList{"Dno", "Tyes", "Mno", "Pyes"} << "Recycling process 2";
+    QTest::newRow("process 1 with slag") << QStringList{"Dno", "Tno", "Myes", "Pyes", "Checkboxslag"}
+                                         << "Recycling process 1";
+}
+
+// The route is named, or what is missing said, as the answers change.
+void ProcessTest::namesTheRouteBeforeOk()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, status);
+    process window(std::nullopt);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    clickAll(window, clicks);
+    auto* label = window.findChild<QLabel*>(QStringLiteral("labelRouteStatus"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), status);
+    QCOMPARE(label->size(), label->sizeHint());
+    QVERIFY(window.rect().contains(label->geometry()));
+    QVERIFY(messages.isEmpty());
 }
 
 void ProcessTest::explanationLink()
 {
-    process window;
+    process window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* link = window.findChild<QLabel*>("linkLabel1");
@@ -555,9 +619,9 @@ void ProcessTest::explanationLink()
     QCOMPARE(linkColour(), link->palette().color(QPalette::Active, QPalette::Link));
     QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
     QCOMPARE(messages, QStringList{"Currently, Pyrometallurgy is still needed before hydrometallurgy in order to "
-                                   "remove undesicred impurities. \n Therefore, Pyrometallurgy must be selected!"});
+                                   "remove undesired impurities. \n Therefore, Pyrometallurgy must be selected!"});
     QVERIFY(window.isVisible());
-    QCOMPARE(calculationState().cas, 0);
+    QVERIFY(confirmed.isEmpty());
 }
 
 void ProcessTest::diagramBase()
@@ -684,7 +748,7 @@ void ProcessTest::diagramGeometryOfTheGreenOnlySegments()
 
 void ProcessTest::paintedDiagram()
 {
-    process window;
+    process window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QTransform toPixels = LayoutScale::application().transform();

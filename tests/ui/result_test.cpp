@@ -3,7 +3,7 @@
 #include "model/pack.h"
 #include "model/recovery.h"
 #include "model/routes.h"
-#include "model/state.h"
+#include "model/scenario.h"
 #include "payload.h"
 #include "ui/grids.h"
 #include "ui/materflow.h"
@@ -29,6 +29,8 @@
 #include <cmath>
 
 using namespace vantrelrec;
+
+Q_DECLARE_METATYPE(vantrelrec::Scenario)
 
 namespace {
 
@@ -62,8 +64,8 @@ private slots:
     void windowControls();
     void headingsBoldUnderlined_data();
     void headingsBoldUnderlined();
-    void totalBoxesDisabled_data();
-    void totalBoxesDisabled();
+    void totalBoxesReadOnly_data();
+    void totalBoxesReadOnly();
     void gridColumns_data();
     void gridColumns();
     void gridHeaderFitsWrappedTexts();
@@ -71,7 +73,9 @@ private slots:
     void recyclingProcess4Rows_data();
     void recyclingProcess4Rows();
     void recyclingProcess4Totals();
-    void rowCountRecorded();
+    void noRowForAnEmptyElement();
+    void saysItsScenario_data();
+    void saysItsScenario();
     void twoWindowsSideBySide();
     void ctrlCCopiesSelectedRow();
     void contextMenuCopiesSelectedRow_data();
@@ -88,28 +92,26 @@ private slots:
     void materialFlowOpensModalEachPress();
 };
 
-void ResultTest::init()
-{
-    calculationState() = CalculationState{};
-    QGuiApplication::clipboard()->clear();
-}
+void ResultTest::init() { QGuiApplication::clipboard()->clear(); }
 
 void ResultTest::cleanup()
 {
     closeOpenWindows();
 }
 
+// A scenario without a pack: nothing to show, and no flow to open.
 void ResultTest::emptyBeforeAnyBattery()
 {
-    calculationState().iRowRes = 5;
-    result window;
+    result window(Scenario{});
     QCOMPARE(gridOf(window)->rowCount(), 0);
     for (const char* name : {"textBoxIniweight", "textBoxRecweight", "textBoxIniweightEC", "textBoxrecycledEC"}) {
         QCOMPARE(boxText(window, name), QStringLiteral("0"));
     }
     QCOMPARE(labelText(window, "labelRE"), QStringLiteral("Total recovery rate:   0%"));
     QCOMPARE(labelText(window, "labelREEC"), QStringLiteral("Total recovery rate:   0%"));
-    QCOMPARE(calculationState().iRowRes, 0);
+    auto* flow = window.findChild<QPushButton*>(QStringLiteral("btn_materflow"));
+    QVERIFY(!flow->isEnabled());
+    QVERIFY(!flow->toolTip().isEmpty());
 }
 
 void ResultTest::windowControls_data()
@@ -138,10 +140,10 @@ void ResultTest::windowControls()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QRect, design);
-    result window;
+    result window(Scenario{});
     const LayoutScale scale = LayoutScale::application();
-    QCOMPARE(window.windowTitle(), QStringLiteral("Recycling results"));
-    QCOMPARE(window.size(), scale.size(411, 602));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Recycling results: ") + toQString(scenarioDescription(Scenario{})));
+    QCOMPARE(window.size(), scale.size(411, 640));
     QVERIFY(window.windowFlags().testFlag(Qt::Window));
 
     auto* control = window.findChild<QWidget*>(name);
@@ -171,7 +173,7 @@ void ResultTest::headingsBoldUnderlined_data()
 void ResultTest::headingsBoldUnderlined()
 {
     QFETCH(QString, name);
-    result window;
+    result window(Scenario{});
     const QFont font = window.findChild<QLabel*>(name)->font();
     QCOMPARE(font.pointSizeF(), 8.25);
     QVERIFY(font.bold());
@@ -181,7 +183,7 @@ void ResultTest::headingsBoldUnderlined()
     QVERIFY(!window.findChild<QLabel*>(QStringLiteral("label17"))->font().bold());
 }
 
-void ResultTest::totalBoxesDisabled_data()
+void ResultTest::totalBoxesReadOnly_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("initial") << "textBoxIniweight";
@@ -190,18 +192,19 @@ void ResultTest::totalBoxesDisabled_data()
     QTest::newRow("recycled EC") << "textBoxrecycledEC";
 }
 
-void ResultTest::totalBoxesDisabled()
+void ResultTest::totalBoxesReadOnly()
 {
     QFETCH(QString, name);
-    calculationState() = lgZoe();
-    result window;
+    result window(lgZoe());
     showActive(window);
     auto* box = window.findChild<QLineEdit*>(name);
-    QVERIFY(!box->isEnabled());
+    QVERIFY(box->isReadOnly());
     const QString before = box->text();
+    // A click focuses it for copying; typing changes nothing.
     QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->hasFocus());
     QTest::keyClicks(box, QStringLiteral("12"));
-    QVERIFY(!box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(box->text(), before);
 }
 
@@ -223,7 +226,7 @@ void ResultTest::gridColumns()
     QFETCH(QString, name);
     QFETCH(QString, header);
     QFETCH(int, width);
-    result window;
+    result window(Scenario{});
     QTableWidget* grid = gridOf(window);
     QCOMPARE(grid->columnCount(), 4);
     QCOMPARE(grid->horizontalHeaderItem(column)->text(), header);
@@ -233,7 +236,7 @@ void ResultTest::gridColumns()
 
 void ResultTest::gridHeaderFitsWrappedTexts()
 {
-    result window;
+    result window(Scenario{});
     window.show();
     QTableWidget* grid = gridOf(window);
     QHeaderView* header = grid->horizontalHeader();
@@ -253,8 +256,7 @@ void ResultTest::gridHeaderFitsWrappedTexts()
 
 void ResultTest::gridIsReadOnlyWithWholeRowSelection()
 {
-    calculationState() = lgZoe();
-    result window;
+    result window(lgZoe());
     showActive(window);
     QTableWidget* grid = gridOf(window);
     QVERIFY(grid->verticalHeader()->isVisible());
@@ -361,10 +363,9 @@ void ResultTest::recyclingProcess4Rows()
 
     QCOMPARE(toQString(cellCatalogue()[0].name), QStringLiteral("LG INR21700 M50"));
     QCOMPARE(toQString(packConfigurations()[0].name), QStringLiteral("Renault ZOE"));
-    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
-    QCOMPARE(calculationState().cas, 7);
-    QCOMPARE(toQString(routeMessage(calculationState().cas)), QStringLiteral("Recycling process 4"));
-    result window;
+    QCOMPARE(recyclingProcess4(true).code, 7);
+    QCOMPARE(toQString(routeMessage(recyclingProcess4(true).code)), QStringLiteral("Recycling process 4"));
+    result window(lgZoeOn(recyclingProcess4(true)));
     QTableWidget* grid = gridOf(window);
     QCOMPARE(grid->rowCount(), 12);
     QCOMPARE(rowTexts(grid, row), QStringList({label, initialText, rateText, recycledText}));
@@ -372,8 +373,7 @@ void ResultTest::recyclingProcess4Rows()
 
 void ResultTest::recyclingProcess4Totals()
 {
-    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
-    result window;
+    result window(lgZoeOn(recyclingProcess4(true)));
     // The recycled masses of the rows, first row first.
     const double wholePack = 0.0 + 25904.292 + 12351.086 + 5056.506 + 2800.693 + 1236.425 + 26910.304 + 0.0 + 0.0 +
                              0.0 + 327.757 + 1669.449 + 952.974;
@@ -400,25 +400,51 @@ void ResultTest::recyclingProcess4Totals()
     QCOMPARE(rate->size(), rate->sizeHint());
 }
 
-void ResultTest::rowCountRecorded()
+void ResultTest::noRowForAnEmptyElement()
 {
     // Al (NCA) of this cell is 0, so it has no row.
-    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
-    calculationState().iRowRes = 3;
-    result window;
-    QCOMPARE(calculationState().iRowRes, 12);
+    result window(lgZoeOn(recyclingProcess4(true)));
     QCOMPARE(rowOf(gridOf(window), QStringLiteral("Al (NCA)")), -1);
     QCOMPARE(gridOf(window)->item(11, 0)->text(), QStringLiteral("Cu (module/pack)"));
 }
 
+void ResultTest::saysItsScenario_data()
+{
+    QTest::addColumn<Scenario>("scenario");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("process 4, slag") << lgZoeOn(recyclingProcess4(true))
+                                     << "LG INR21700 M50, Renault ZOE, Recycling process 4, slag to hydrometallurgy, "
+                                        "no dismantling";
+    QTest::newRow("e. GO., process 3, cell level")
+        << Scenario{confirmPack(4, 1), Route{1, false, DismantlingLevel::ToCell}}
+        << QString(toQString(cellCatalogue()[4].name) +
+                   ", e. GO., Recycling process 3, slag not to hydrometallurgy, dismantling to cell level");
+}
+
+// Title, a line inside and a copied table all name the scenario, and the
+// line stays inside the window, below the totals.
+void ResultTest::saysItsScenario()
+{
+    QFETCH(Scenario, scenario);
+    QFETCH(QString, description);
+    result window(scenario);
+    showActive(window);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Recycling results: ") + description);
+    auto* line = window.findChild<QLabel*>(QStringLiteral("labelScenario"));
+    QVERIFY(line);
+    QCOMPARE(line->text(), description);
+    QVERIFY(window.rect().contains(line->geometry()));
+    QVERIFY(line->geometry().top() > window.findChild<QLabel*>(QStringLiteral("labelREEC"))->geometry().bottom());
+    QVERIFY(line->height() >= line->heightForWidth(line->width()));
+    gridOf(window)->findChild<QAction*>(QStringLiteral("copyTableToolStripMenuItem"))->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0), description);
+}
+
 void ResultTest::twoWindowsSideBySide()
 {
-    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
-    result before;
+    result before(lgZoeOn(recyclingProcess4(true)));
     before.show();
-    calculationState() = confirmProcess(calculationState(), recyclingProcess1(false));
-    QCOMPARE(calculationState().cas, 4);
-    result after;
+    result after(lgZoeOn(recyclingProcess1(false)));
     after.show();
     QVERIFY(before.isVisible() && after.isVisible());
     QVERIFY(!before.isModal() && !after.isModal());
@@ -435,8 +461,7 @@ void ResultTest::twoWindowsSideBySide()
 
 void ResultTest::ctrlCCopiesSelectedRow()
 {
-    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
-    result window;
+    result window(lgZoeOn(recyclingProcess4(true)));
     showActive(window);
     QTableWidget* grid = gridOf(window);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 4));
@@ -455,8 +480,7 @@ void ResultTest::contextMenuCopiesSelectedRow_data()
 void ResultTest::contextMenuCopiesSelectedRow()
 {
     QFETCH(QContextMenuEvent::Reason, reason);
-    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
-    result window;
+    result window(lgZoeOn(recyclingProcess4(true)));
     showActive(window);
     QTableWidget* grid = gridOf(window);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 11));
@@ -476,7 +500,7 @@ void ResultTest::contextMenuCopiesSelectedRow()
 
 void ResultTest::contextMenuShowsActionsAddedToTheGrid()
 {
-    result window;
+    result window(Scenario{});
     showActive(window);
     QTableWidget* grid = gridOf(window);
     grid->addAction(new QAction(QStringLiteral("Added later"), grid));
@@ -491,8 +515,7 @@ void ResultTest::contextMenuShowsActionsAddedToTheGrid()
 
 void ResultTest::copyKeepsGridOrder()
 {
-    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
-    result window;
+    result window(lgZoeOn(recyclingProcess4(true)));
     QTableWidget* grid = gridOf(window);
     QItemSelectionModel* selection = grid->selectionModel();
     selection->select(grid->model()->index(6, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -504,8 +527,7 @@ void ResultTest::copyKeepsGridOrder()
 
 void ResultTest::copyDisabledWithoutSelection()
 {
-    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
-    result window;
+    result window(lgZoeOn(recyclingProcess4(true)));
     QTableWidget* grid = gridOf(window);
     auto* copy = grid->findChild<QAction*>(QStringLiteral("copyToolStripMenuItem"));
     QVERIFY(copy->isEnabled());
@@ -517,8 +539,7 @@ void ResultTest::copyDisabledWithoutSelection()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 
     // Without a pack there is no row to select.
-    calculationState() = CalculationState{};
-    result empty;
+    result empty(Scenario{});
     showActive(empty);
     QVERIFY(!gridOf(empty)->findChild<QAction*>(QStringLiteral("copyToolStripMenuItem"))->isEnabled());
     QTest::keySequence(gridOf(empty), QKeySequence(QKeySequence::Copy));
@@ -527,8 +548,7 @@ void ResultTest::copyDisabledWithoutSelection()
 
 void ResultTest::opensWithFirstRowSelected()
 {
-    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
-    result window;
+    result window(lgZoeOn(recyclingProcess4(true)));
     showActive(window);
     QTableWidget* grid = gridOf(window);
     QCOMPARE(grid->currentRow(), 0);
@@ -540,8 +560,7 @@ void ResultTest::opensWithFirstRowSelected()
 
 void ResultTest::copyRowPayload()
 {
-    calculationState() = confirmProcess(lgZoe(), recyclingProcess1(false));
-    result window;
+    result window(lgZoeOn(recyclingProcess1(false)));
     showActive(window);
     QTableWidget* grid = gridOf(window);
     const int co = rowOf(grid, QStringLiteral("Co"));
@@ -558,7 +577,7 @@ namespace {
 QList<QStringList> shownTable(const result& window)
 {
     const QTableWidget* grid = gridOf(window);
-    QList<QStringList> rows;
+    QList<QStringList> rows = {{labelText(window, "labelScenario")}};
     QStringList header;
     for (int column = 0; column < grid->columnCount(); ++column) {
         header.append(grid->horizontalHeaderItem(column)->text());
@@ -584,21 +603,22 @@ QList<QStringList> shownTable(const result& window)
 
 void ResultTest::copyTablePayload()
 {
-    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
-    result window;
+    result window(lgZoeOn(recyclingProcess4(true)));
     showActive(window);
     QTableWidget* grid = gridOf(window);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 5));
     QTest::keySequence(grid, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     const QList<QStringList> shown = shownTable(window);
-    QCOMPARE(shown.size(), 1 + 12 + 8);
+    QCOMPARE(shown.size(), 1 + 1 + 12 + 8);
+    QCOMPARE(shown.first(), QStringList({"LG INR21700 M50, Renault ZOE, Recycling process 4, slag to hydrometallurgy, "
+                                         "no dismantling"}));
     QCOMPARE(shown.last(), QStringList({"Total recovery rate:", "58%"}));
     payload::checkPayload(shown, QLocale::system());
 }
 
 void ResultTest::copyTableBeforeAnyBattery()
 {
-    result window;
+    result window(Scenario{});
     auto* copyTable = gridOf(window)->findChild<QAction*>(QStringLiteral("copyTableToolStripMenuItem"));
     QVERIFY(copyTable->isEnabled());
     QVERIFY(!gridOf(window)->findChild<QAction*>(QStringLiteral("copyToolStripMenuItem"))->isEnabled());
@@ -608,14 +628,14 @@ void ResultTest::copyTableBeforeAnyBattery()
 
 void ResultTest::htmlUsesTheGivenDecimalSeparator()
 {
-    calculationState() = confirmProcess(lgZoe(), recyclingProcess1(false));
+    const Scenario scenario = lgZoeOn(recyclingProcess1(false));
     const QLocale german(QLocale::German, QLocale::Germany);
-    const FigureTable table = recoveryTable(recovery(calculationState()));
+    const FigureTable table = recoveryTable(scenario, recovery(scenario));
     QMimeData* data = tableMimeData(table, german);
     QGuiApplication::clipboard()->setMimeData(data);
-    result window;
+    result window(scenario);
     payload::checkPayload(shownTable(window), german);
-    const auto co = payload::htmlRows(*QGuiApplication::clipboard()->mimeData())[5];
+    const auto co = payload::htmlRows(*QGuiApplication::clipboard()->mimeData())[6];
     QCOMPARE(co[1].text, QStringLiteral("1449,812"));
     QCOMPARE(co[1].sdval, QStringLiteral("1449.812"));
     QCOMPARE(co[2].text, QStringLiteral("83,6%"));
@@ -624,8 +644,7 @@ void ResultTest::htmlUsesTheGivenDecimalSeparator()
 
 void ResultTest::arrowKeysMoveSelectedRow()
 {
-    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
-    result window;
+    result window(lgZoeOn(recyclingProcess4(true)));
     showActive(window);
     QTableWidget* grid = gridOf(window);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 2));
@@ -647,8 +666,7 @@ void ResultTest::arrowKeysMoveSelectedRow()
 
 void ResultTest::materialFlowOpensModalEachPress()
 {
-    calculationState() = confirmProcess(lgZoe(), recyclingProcess4(true));
-    result window;
+    result window(lgZoeOn(recyclingProcess4(true)));
     showActive(window);
     auto* button = window.findChild<QPushButton*>(QStringLiteral("btn_materflow"));
     QTest::mouseClick(button, Qt::LeftButton);
@@ -658,7 +676,7 @@ void ResultTest::materialFlowOpensModalEachPress()
     QCOMPARE(first->windowModality(), Qt::ApplicationModal);
     QVERIFY(first->testAttribute(Qt::WA_DeleteOnClose));
     QCOMPARE(first->parentWidget(), &window);
-    QCOMPARE(calculationState().iRow, 12);
+    QCOMPARE(gridOf(*first)->rowCount(), 12);
 
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,7 +1,8 @@
-// Runs on a configured 1366 × 768 laptop screen (see CMakeLists.txt), at the
-// desktop's font and at one and a half times its size, in the default and a
-// dark palette.
+// Runs on configured 1280 × 720 and 1366 × 768 laptop screens and a
+// 1920 × 1080 desktop one (see CMakeLists.txt), at the desktop's font and at
+// one and a half times its size, in the default and a dark palette.
 
+#include "tests/model/confirmed_pack.h"
 #include "ui/mainui.h"
 #include "ui/readability.h"
 #include "ui/scaling.h"
@@ -15,11 +16,13 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -59,6 +62,10 @@ QWidget* open(mainui& menu, const QString& name)
         {QStringLiteral("result"), "button3"},  {QStringLiteral("guide"), "button4"},
         {QStringLiteral("About"), "button5"},   {QStringLiteral("materflow"), "button3"},
     };
+    const bool showsResults = name == QStringLiteral("result") || name == QStringLiteral("materflow");
+    if (showsResults && !menu.confirmedScenario()) {
+        confirmThroughWindows(menu);
+    }
     click(menu, QString::fromLatin1(menuButtons.value(name)));
     QWidget* window = menu.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
     if (name == QStringLiteral("materflow")) {
@@ -109,6 +116,63 @@ bool inView(const QWidget* control, const QWidget* window)
            && along(shown.y(), shown.height(), view.y(), view.height());
 }
 
+// What the window shows of its controls, in its own coordinates.
+QRect shownRect(const QWidget* window)
+{
+    return rectIn(shownPart(window), window);
+}
+
+// The controls and labels `window` shows that are cut: by the window's or
+// their parent's edge, or, for a text sized to itself, by its own box.
+QStringList cutControls(const QWidget* window)
+{
+    QStringList cut;
+    const QRect view = shownRect(window);
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || control->objectName().startsWith(QStringLiteral("qt_"))
+            || !control->isVisibleTo(window) || control->window() != window) {
+            continue;
+        }
+        const QRect place = rectIn(control, window);
+        const QWidget* parent = control->parentWidget();
+        if (!view.contains(place) || !QRect(QPoint(0, 0), parent->size()).contains(control->geometry())) {
+            cut.append(control->objectName() + QStringLiteral(" at ") + QDebug::toString(place));
+            continue;
+        }
+        const auto* label = qobject_cast<const QLabel*>(control);
+        const auto* button = qobject_cast<const QAbstractButton*>(control);
+        QSize needed;
+        if (label && !label->text().isEmpty()) {
+            needed = label->sizeHint();
+        } else if (button && !qobject_cast<const QPushButton*>(button)) {
+            needed = button->sizeHint();
+        } else if (button) {
+            needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+        }
+        if (needed.width() > control->width() || needed.height() > control->height()) {
+            cut.append(QStringLiteral("%1: %2x%3 for %4x%5")
+                           .arg(control->objectName())
+                           .arg(control->width())
+                           .arg(control->height())
+                           .arg(needed.width())
+                           .arg(needed.height()));
+        }
+    }
+    return cut;
+}
+
+// The desktop's font at `pointSize`.
+QFont desktopFontAt(double pointSize)
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+// Dismantling to module level, then every treatment, with the slag to
+// mineral hydrometallurgy: every step of the material flow shows.
+const QStringList everyStepAnswers = {"Dyes", "Tyes", "Myes", "Pyes", "Checkboxslag"};
+
 }  // namespace
 
 class ScreenFitTest : public QObject {
@@ -120,6 +184,11 @@ private slots:
 
     void opensInsideTheAvailableArea_data();
     void opensInsideTheAvailableArea();
+    void showsEveryControlWhole_data();
+    void showsEveryControlWhole();
+    void partlyShownButtonActsOnTheFirstClick();
+    void windowsCascadeOverTheirOpener_data();
+    void windowsCascadeOverTheirOpener();
     void mainMenuOpensInsideWithItsFrame_data();
     void mainMenuOpensInsideWithItsFrame();
     void everyControlComesIntoView_data();
@@ -144,7 +213,9 @@ void ScreenFitTest::initTestCase()
 {
     desktopFont = QApplication::font();
     desktopPalette = QApplication::palette();
-    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1366, 768));
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY2(screen == QSize(1280, 720) || screen == QSize(1366, 768) || screen == QSize(1920, 1080),
+             qPrintable(QDebug::toString(screen)));
 }
 
 void ScreenFitTest::cleanup()
@@ -167,7 +238,7 @@ void ScreenFitTest::addWindowRows()
         const char* name;
         QSize design;
     } windows[] = {
-        {"mainui", {397, 333}},   {"battery", {822, 622}}, {"process", {1177, 425}}, {"result", {411, 602}},
+        {"mainui", {397, 333}},   {"battery", {822, 622}}, {"process", {1177, 425}}, {"result", {411, 640}},
         {"guide", {684, 561}},    {"About", {503, 288}},   {"materflow", {1384, 556}},
     };
     for (const double fontScale : {1.0, 1.5}) {
@@ -191,15 +262,32 @@ void ScreenFitTest::opensInsideTheAvailableArea()
 
     const QRect available = shown->screen()->availableGeometry();
     QVERIFY2(available.contains(shown->frameGeometry()), qPrintable(QDebug::toString(shown->frameGeometry())));
-    const QSize scaled = LayoutScale::application().size(designSize.width(), designSize.height());
     const QSize frame = menu.frameGeometry().size() - menu.size();
+    const auto fitsAt = [&](const LayoutScale& scale) {
+        const QSize scaled = scale.size(designSize.width(), designSize.height());
+        return scaled.width() + frame.width() <= available.width() && scaled.height() + frame.height() <= available.height();
+    };
+    const double desktopSize = QApplication::font().pointSizeF();
+    const double shownSize = shown->font().pointSizeF();
+    // The window's own scale, from the font it took.
+    const LayoutScale scale = LayoutScale::forFont(shown->font());
+    const QSize scaled = scale.size(designSize.width(), designSize.height());
     const auto* area = shown->findChild<QScrollArea*>(QStringLiteral("screenFitArea"));
-    if (scaled.width() + frame.width() <= available.width() && scaled.height() + frame.height() <= available.height()) {
+    if (fitsAt(LayoutScale::application())) {
         // A window that fits opens as it always has.
+        QCOMPARE(shownSize, desktopSize);
+        QCOMPARE(shown->size(), LayoutScale::application().size(designSize.width(), designSize.height()));
+        QVERIFY(!area);
+    } else if (fitsAt(LayoutScale::forFont(desktopFontAt(desktopSize * 0.75)))) {
+        // Shrunk to fit, text and layout alike, no further than it must.
+        QVERIFY2(shownSize < desktopSize && shownSize >= desktopSize * 0.75, qPrintable(QString::number(shownSize)));
+        QVERIFY(fitsAt(scale));
+        QVERIFY(!fitsAt(LayoutScale::forFont(desktopFontAt(shownSize + 0.25))));
         QCOMPARE(shown->size(), scaled);
         QVERIFY(!area);
     } else {
-        // The layout keeps its scale; the window scrolls over it.
+        // As small as text may get; the window scrolls over that layout.
+        QCOMPARE(shownSize, desktopSize * 0.75);
         QVERIFY(area);
         QCOMPARE(area->widget()->minimumSize(), scaled);
         QVERIFY(area->widget()->width() >= scaled.width() && area->widget()->height() >= scaled.height());
@@ -207,19 +295,132 @@ void ScreenFitTest::opensInsideTheAvailableArea()
     }
 }
 
+void ScreenFitTest::showsEveryControlWhole_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("everyStep");
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QTest::newRow("process") << "process" << false;
+    QTest::newRow("process, every step answered") << "process" << true;
+    if (screen.width() >= 1366) {
+        QTest::newRow("material flow, every step") << "materflow" << true;
+    }
+}
+
+// At the desktop's font, on a laptop's screen: no control hidden beyond an
+// edge, no text cut.
+void ScreenFitTest::showsEveryControlWhole()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, everyStep);
+    mainui menu;
+    if (everyStep && window == QStringLiteral("materflow")) {
+        showMainMenu(menu);
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        confirmThroughWindows(menu, {}, everyStepAnswers);
+    }
+    QWidget* shown = shownFromMenu(menu, window);
+    QVERIFY(shown);
+    if (window == QStringLiteral("process") && everyStep) {
+        for (const QString& answer : everyStepAnswers) {
+            click(*shown, answer);
+        }
+    }
+    QVERIFY(!shown->findChild<QScrollArea*>(QStringLiteral("screenFitArea")));
+    QVERIFY2(shown->screen()->availableGeometry().contains(shown->frameGeometry()),
+             qPrintable(QDebug::toString(shown->frameGeometry())));
+    const QStringList cut = cutControls(shown);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
+// A press on the part of a button that shows must not scroll the button away
+// from under the pointer before the release.
+void ScreenFitTest::partlyShownButtonActsOnTheFirstClick()
+{
+    // Large enough that the window scrolls on any of the screens.
+    useFontScale(2.5);
+    mainui menu;
+    QWidget* shown = shownFromMenu(menu, QStringLiteral("process"));
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    auto* area = shown->findChild<QScrollArea*>(QStringLiteral("screenFitArea"));
+    QVERIFY(area);
+    auto* ok = shown->findChild<QPushButton*>(QStringLiteral("buttonOk"));
+    QVERIFY(ok);
+    // Only the left half of OK shows, at the view's right edge.
+    const QRect onPage = rectIn(ok, area->widget());
+    area->horizontalScrollBar()->setValue(onPage.left() + onPage.width() / 2 - area->viewport()->width());
+    area->verticalScrollBar()->setValue(onPage.bottom() - area->viewport()->height() + 2);
+    shown->setFocus();
+    QVERIFY(!ok->hasFocus());
+    const QPoint inOk(ok->width() / 4, ok->height() / 2);
+    QVERIFY(area->viewport()->rect().contains(ok->mapTo(area->viewport(), inOk)));
+    QVERIFY(!area->viewport()->rect().contains(ok->mapTo(area->viewport(), QPoint(ok->width() - 1, inOk.y()))));
+
+    QSignalSpy clicked(ok, &QPushButton::clicked);
+    // Through the window, as the pointer's press and release reach it.
+    QTest::mouseClick(shown->windowHandle(), Qt::LeftButton, {}, ok->mapTo(shown, inOk));
+    QCOMPARE(clicked.count(), 1);
+}
+
+void ScreenFitTest::windowsCascadeOverTheirOpener_data()
+{
+    QTest::addColumn<double>("fontScale");
+    QTest::newRow("desktop font") << 1.0;
+    QTest::newRow("1.5 x font") << 1.5;
+}
+
+// Three results windows opened one after another from the main menu.
+void ScreenFitTest::windowsCascadeOverTheirOpener()
+{
+    QFETCH(double, fontScale);
+    useFontScale(fontScale);
+    mainui menu;
+    QVERIFY(shownFromMenu(menu, QStringLiteral("mainui")));
+    confirmThroughWindows(menu);
+    QList<QRect> frames{menu.frameGeometry()};
+    const QRect available = menu.screen()->availableGeometry();
+    for (int opened = 0; opened < 3; ++opened) {
+        click(menu, QStringLiteral("button3"));
+        QWidget* results = menu.findChildren<QWidget*>(QStringLiteral("result"), Qt::FindDirectChildrenOnly).value(opened);
+        QVERIFY(results);
+        QVERIFY(QTest::qWaitForWindowExposed(results));
+        QVERIFY2(available.contains(results->frameGeometry()), qPrintable(QDebug::toString(results->frameGeometry())));
+        frames.append(results->frameGeometry());
+    }
+    // Each a step down and to the right of the one before, the first of the
+    // menu, the same step each time; along an axis where that would leave the
+    // area, it starts again nearer the area's edge.
+    const int step = frames[1].left() - frames[0].left();
+    QVERIFY2(step > 0 && step < 60, qPrintable(QString::number(step)));
+    const auto along = [step](int before, int now, int length, int areaEnd) {
+        return before + step + length <= areaEnd ? now == before + step : now < before + step;
+    };
+    for (qsizetype i = 1; i < frames.size(); ++i) {
+        const QRect before = frames[i - 1];
+        const QRect now = frames[i];
+        QVERIFY2(along(before.left(), now.left(), now.width(), available.left() + available.width()),
+                 qPrintable(QDebug::toString(frames)));
+        QVERIFY2(along(before.top(), now.top(), now.height(), available.top() + available.height()),
+                 qPrintable(QDebug::toString(frames)));
+        for (qsizetype j = 0; j < i; ++j) {
+            QVERIFY2(frames[j].topLeft() != now.topLeft(), qPrintable(QDebug::toString(frames)));
+        }
+    }
+}
+
 void ScreenFitTest::mainMenuOpensInsideWithItsFrame_data()
 {
     QTest::addColumn<double>("fontScale");
-    QTest::addColumn<bool>("fits");
-    QTest::newRow("at 1.5x, fitting") << 1.5 << true;
-    QTest::newRow("at 2.5x, taller than the screen") << 2.5 << false;
+    QTest::newRow("at 1.5x") << 1.5;
+    QTest::newRow("at 2.5x") << 2.5;
+    QTest::newRow("at 4x, taller than the screen at any scale") << 4.0;
 }
 
 // The menu opens before any window the frame could be measured on.
 void ScreenFitTest::mainMenuOpensInsideWithItsFrame()
 {
     QFETCH(double, fontScale);
-    QFETCH(bool, fits);
     useFontScale(fontScale);
     mainui menu;
     const QSize designed = menu.size();
@@ -230,11 +431,14 @@ void ScreenFitTest::mainMenuOpensInsideWithItsFrame()
     QVERIFY2(menu.frameGeometry().size() != menu.size(), "the platform draws no frame");
     QVERIFY2(available.contains(menu.frameGeometry()), qPrintable(QDebug::toString(menu.frameGeometry())));
     const auto* area = menu.findChild<QScrollArea*>(QStringLiteral("screenFitArea"));
-    QCOMPARE(area == nullptr, fits);
-    if (fits) {
+    const QSize frame = menu.frameGeometry().size() - menu.size();
+    const QSize smallest = LayoutScale::forFont(desktopFontAt(QApplication::font().pointSizeF() * 0.75)).size(397, 333);
+    if (smallest.height() + frame.height() <= available.height()) {
+        QVERIFY(!area);
         QCOMPARE(menu.size(), designed);
     } else {
         // As tall as the area leaves room for beside the frame.
+        QVERIFY(area);
         QCOMPARE(menu.frameGeometry().height(), available.height());
     }
 }
@@ -287,7 +491,8 @@ void ScreenFitTest::everyControlComesIntoView()
 
 void ScreenFitTest::diagramScrollsWithItsControls()
 {
-    useFontScale(1.5);
+    // Large enough that the window scrolls on any of the screens.
+    useFontScale(2.5);
     mainui menu;
     QWidget* shown = shownFromMenu(menu, QStringLiteral("process"));
     QVERIFY(shown);
@@ -303,7 +508,7 @@ void ScreenFitTest::diagramScrollsWithItsControls()
     // The green path of the slag, drawn where it belongs beside its controls.
     const QWidget* diagram = shown->findChild<QWidget*>(QStringLiteral("diagram"));
     QVERIFY(diagram);
-    const QTransform toPixels = LayoutScale::application().transform();
+    const QTransform toPixels = LayoutScale::forFont(shown->font()).transform();
     const QImage image = shown->grab().toImage();
     int seen = 0;
     for (const QPoint design : {QPoint(950, 170), QPoint(980, 240), QPoint(960, 95), QPoint(750, 170)}) {
@@ -334,10 +539,13 @@ void ScreenFitTest::scrollingWindowGoesWithItsFocusInside()
     QFETCH(QString, window);
     QFETCH(QString, focused);
     QFETCH(bool, withItsOpener);
+    // Large enough that the window scrolls on any of the screens.
+    useFontScale(2.5);
     mainui menu;
     QWidget* shown = shownFromMenu(menu, window);
     QVERIFY(shown);
-    QVERIFY(shown->findChild<QScrollArea*>(QStringLiteral("screenFitArea")));
+    const QPointer<QScrollArea> area = shown->findChild<QScrollArea*>(QStringLiteral("screenFitArea"));
+    QVERIFY(area);
     auto* control = shown->findChild<QWidget*>(focused);
     QVERIFY(control);
     control->setFocus();
@@ -346,7 +554,7 @@ void ScreenFitTest::scrollingWindowGoesWithItsFocusInside()
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(1, 1), control->mapToGlobal(QPoint(1, 1)));
     QApplication::sendEvent(control, &menuKey);
     delete (withItsOpener ? shown->parentWidget() : shown);
-    QVERIFY(menu.findChildren<QScrollArea*>(QStringLiteral("screenFitArea")).isEmpty());
+    QVERIFY(area.isNull());
 }
 
 void ScreenFitTest::figuresStandOutFromTheirFields_data()
@@ -390,8 +598,9 @@ void ScreenFitTest::figuresStandOutFromTheirFields()
     auto* output = shown->findChild<QLineEdit*>(field);
     QVERIFY(output);
     QVERIFY(!output->text().isEmpty());
-    // Still an output field: greyed, out of the focus chain, not editable.
-    QVERIFY(!output->isEnabled());
+    // Still an output field: out of the Tab chain, not editable.
+    QVERIFY(output->isReadOnly());
+    QCOMPARE(output->focusPolicy(), Qt::ClickFocus);
     const double contrast = drawnContrast(*output, output->rect().adjusted(2, 2, -2, -2));
     QVERIFY2(contrast >= readableContrast, qPrintable(QString::number(contrast)));
 }

@@ -4,6 +4,7 @@
 #include "ui/contrast.h"
 #include "ui/controls.h"
 #include "ui/scaling.h"
+#include "window_helpers.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -22,16 +23,18 @@ private slots:
 void SecondApplicationTest::figuresStayReadableUnderADarkPalette()
 {
     QWidget window;
+    QPalette dark = window.palette();
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::Text, Qt::white);
+    window.setPalette(dark);
+    window.resize(80, 30);
     QLineEdit* field = makeOutputField(&window, "field", LayoutScale::application(), 0, 0, 60, 20);
     field->setText(QStringLiteral("1449.812"));
-    QPalette dark = window.palette();
-    dark.setColor(QPalette::Disabled, QPalette::Base, QColor(53, 53, 53));
-    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(60, 60, 60));
-    dark.setColor(QPalette::Active, QPalette::Text, Qt::white);
-    window.setPalette(dark);
-    const QPalette shown = field->palette();
-    QVERIFY(contrastRatio(shown.color(QPalette::Disabled, QPalette::Text), shown.color(QPalette::Disabled, QPalette::Base))
-            >= readableContrast);
+    QVERIFY(field->isReadOnly());
+    const double contrast = drawnContrast(*field, field->rect().adjusted(2, 2, -2, -2));
+    QVERIFY2(contrast >= readableContrast, qPrintable(QString::number(contrast)));
 }
 
 int main(int argc, char** argv)

@@ -1,7 +1,9 @@
 // A long random session on the real windows: every action a mouse and a
 // keyboard can do, grid menus and message boxes included, and close requests
-// to any window, the main menu too, whatever is open over it; the
-// calculation state and every open window are checked after each action. A
+// to any window, the main menu too, whatever is open over it. The session
+// keeps the pack and route it confirmed, and the scenario of each results
+// window it opened, and checks every open window against them after each
+// action. A
 // failure prints the seed and the actions that led to it;
 // VANTREL_SESSION_SEED=<seed> replays them.
 
@@ -9,7 +11,10 @@
 #include "model/flow.h"
 #include "model/numbers.h"
 #include "model/pack.h"
-#include "model/state.h"
+#include "model/inventory.h"
+#include "model/recovery.h"
+#include "model/routes.h"
+#include "model/scenario.h"
 #include "ui/battery.h"
 #include "ui/mainui.h"
 #include "ui/materflow.h"
@@ -31,6 +36,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <map>
+#include <optional>
 #include <random>
 
 using namespace vantrelrec;
@@ -135,10 +142,80 @@ private:
     void clickButton(QAbstractButton* button)
     {
         log(QStringLiteral("click %1").arg(describe(button)));
-        if (qobject_cast<battery*>(button->window()) && button->objectName() == QLatin1String("button1")) {
-            confirmed_ = true;
+        QWidget* window = button->window();
+        const QString name = button->objectName();
+        if (auto* selection = qobject_cast<battery*>(window); selection && name == QLatin1String("button1")) {
+            confirmedPack_ = checkedPack(selection);
         }
+        if (auto* route = qobject_cast<process*>(window); route && name == QLatin1String("buttonOk")) {
+            if (const std::optional<Route> answered = answeredRoute(route)) {
+                confirmedRoute_ = answered;
+            }
+        }
+        const bool showsResults = window == menu_ && name == QLatin1String("button3");
+        const QList<result*> before = openResults();
         QTest::mouseClick(button, Qt::LeftButton, {}, clickPoint(*button));
+        if (showsResults) {
+            for (result* opened : openResults()) {
+                if (!before.contains(opened)) {
+                    resultScenarios_[opened] = expectedScenario().value_or(Scenario{});
+                }
+            }
+        }
+        // A battery or process window opens on what is confirmed.
+        if (window == menu_ && name == QLatin1String("button1")) {
+            if (auto* selection = qobject_cast<battery*>(QApplication::activeModalWidget());
+                selection && checkedPack(selection) != confirmedPack_.value_or(std::pair<std::size_t, std::size_t>{})) {
+                openedWrong_ = QStringLiteral("the battery window opened on another pack");
+            }
+        }
+        if (window == menu_ && name == QLatin1String("button2")) {
+            if (auto* route = qobject_cast<process*>(QApplication::activeModalWidget());
+                route && answeredRoute(route) != confirmedRoute_) {
+                openedWrong_ = QStringLiteral("the process window opened on other answers");
+            }
+        }
+    }
+
+    // The cell and configuration a battery window has checked.
+    static std::pair<std::size_t, std::size_t> checkedPack(const battery* window)
+    {
+        std::size_t cell = 0;
+        for (std::size_t index = 0; index < cellCount; ++index) {
+            if (window->findChild<QRadioButton*>(QStringLiteral("radioButton%1").arg(index + 1))->isChecked()) {
+                cell = index;
+            }
+        }
+        const bool zoe = window->findChild<QRadioButton*>(QStringLiteral("radioButton6"))->isChecked();
+        return {cell, zoe ? 0 : 1};
+    }
+
+    // The route the checked answers of a process window make, by the rules
+    // a user reads off the diagram: pyrometallurgy is needed, thermal and
+    // mechanical treatment are optional.
+    static std::optional<Route> answeredRoute(const process* window)
+    {
+        auto checked = [window](const char* name) {
+            return window->findChild<QAbstractButton*>(QString::fromLatin1(name))->isChecked();
+        };
+        if (!checked("Pyes") || !(checked("Tyes") || checked("Tno")) || !(checked("Myes") || checked("Mno"))) {
+            return std::nullopt;
+        }
+        // Recycling processes 3, 1, 2 and 4: pyrometallurgy alone, after
+        // mechanical, after thermal, after both.
+        const int code = checked("Tyes") ? (checked("Myes") ? 7 : 5) : (checked("Myes") ? 4 : 1);
+        const DismantlingLevel level = checked("Dno")            ? DismantlingLevel::None
+                                       : checked("dismantcell") ? DismantlingLevel::ToCell
+                                                                : DismantlingLevel::ToModule;
+        return Route{code, checked("Checkboxslag"), level};
+    }
+
+    std::optional<Scenario> expectedScenario() const
+    {
+        if (!confirmedPack_ || !confirmedRoute_) {
+            return std::nullopt;
+        }
+        return Scenario{confirmPack(confirmedPack_->first, confirmedPack_->second), *confirmedRoute_};
     }
 
     void selectRow(QTableWidget* grid)
@@ -163,11 +240,12 @@ private:
         window->close();
     }
 
-    // A fresh run: a new main menu and a calculation state at zero.
+    // A fresh run: a new main menu with nothing confirmed.
     void startMainMenu()
     {
-        calculationState() = CalculationState{};
-        confirmed_ = false;
+        confirmedPack_.reset();
+        confirmedRoute_.reset();
+        resultScenarios_.clear();
         menu_ = new mainui;
         menu_->show();
     }
@@ -390,9 +468,9 @@ private:
             }
             QString why;
             if (auto* results = qobject_cast<result*>(window)) {
-                why = checkResults(results);
+                why = checkResults(results, scenarioOf(results));
             } else if (auto* flow = qobject_cast<materflow*>(window)) {
-                why = checkFlow(flow);
+                why = checkFlow(flow, scenarioOf(qobject_cast<result*>(flow->parentWidget())));
             } else if (auto* selection = qobject_cast<battery*>(window)) {
                 why = checkBattery(selection);
             } else if (auto* route = qobject_cast<process*>(window)) {
@@ -405,30 +483,53 @@ private:
         return {};
     }
 
+    // The main menu holds what the session confirmed, and offers results
+    // only once a pack and a route are.
     QString checkState() const
     {
-        const CalculationState& state = calculationState();
-        if (state.metal[1] != 0.0 || state.metal[9] != 0.0 || state.metal[12] != 0.0) {
-            return QStringLiteral("Al housing, Fe (LFP) or Ti (LTO) is not 0");
+        if (!openedWrong_.isEmpty()) {
+            return openedWrong_;
         }
-        if (confirmed_ && !(state.metal[modulePackAluminumElement] > 0.0 && state.metal[modulePackSteelElement] > 0.0
-                           && state.metal[modulePackCopperElement] > 0.0)) {
-            return QStringLiteral("a confirmed pack lacks a module material");
+        const std::optional<Scenario> expected = expectedScenario();
+        if (menu_->confirmedScenario() != expected) {
+            return QStringLiteral("the main menu holds another pack or route than the session confirmed");
         }
-        if (state.cas < 0 || state.cas > 7 || state.dismant < 0 || state.dismant > 2) {
-            return QStringLiteral("route code %1 or level %2 out of range").arg(state.cas).arg(state.dismant);
-        }
-        if (state.iRow < 0 || state.iRow > 16 || state.iRowRes < 0 || state.iRowRes > 16) {
-            return QStringLiteral("row counts %1 / %2 out of range").arg(state.iRow).arg(state.iRowRes);
+        if (menu_->findChild<QAbstractButton*>(QStringLiteral("button3"))->isEnabled() != expected.has_value()) {
+            return QStringLiteral("\"Show result\" is enabled without a pack and a route, or disabled with them");
         }
         return {};
     }
 
-    // Every rate in range, and the recycled total is the truncated sum of the
-    // recycled masses that the grid shows.
-    static QString checkResults(result* window)
+    Scenario scenarioOf(result* window) const
     {
+        const auto found = resultScenarios_.find(window);
+        return found == resultScenarios_.end() ? Scenario{} : found->second;
+    }
+
+    // The window shows the scenario it opened on, every rate in range, and
+    // the recycled total is the truncated sum of the recycled masses that
+    // the grid shows.
+    static QString checkResults(result* window, const Scenario& scenario)
+    {
+        if (!window->windowTitle().endsWith(toQString(scenarioDescription(scenario)))) {
+            return QStringLiteral("title \"%1\" names another scenario").arg(window->windowTitle());
+        }
+        const Recovery expected = recovery(scenario);
         auto* grid = gridOf(*window);
+        if (grid->rowCount() != static_cast<int>(expected.rows.size())) {
+            return QStringLiteral("%1 rows, not %2").arg(grid->rowCount()).arg(expected.rows.size());
+        }
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            const RecoveryRow& figures = expected.rows[static_cast<std::size_t>(row)];
+            const QStringList shownRow = rowTexts(grid, row);
+            const QStringList expectedRow = {toQString(figures.label), toQString(figures.initialMassText),
+                                             toQString(figures.rateText), toQString(figures.recycledMassText)};
+            if (shownRow != expectedRow) {
+                return QStringLiteral("row %1 shows %2, not %3")
+                    .arg(row)
+                    .arg(shownRow.join(QLatin1Char(' ')), expectedRow.join(QLatin1Char(' ')));
+            }
+        }
         double recycled = 0.0;
         QString why;
         for (int row = 0; row < grid->rowCount(); ++row) {
@@ -449,10 +550,14 @@ private:
         return {};
     }
 
-    // The boxes of the selected element are the model's, and every
-    // percentage lies in range.
-    static QString checkFlow(materflow* window)
+    // The window names its results window's scenario, the boxes of the
+    // selected element are that scenario's, and every percentage lies in
+    // range.
+    static QString checkFlow(materflow* window, const Scenario& scenario)
     {
+        if (!window->windowTitle().endsWith(toQString(scenarioDescription(scenario)))) {
+            return QStringLiteral("title \"%1\" names another scenario").arg(window->windowTitle());
+        }
         static const char* const boxes[flowQuantityCount] = {
             "textBoxinput",           "textBoxDismantlelost",      "textBoxDismantlerecycled",
             "textBoxthermalcollected", "textBoxThermallost",       "textBoxmechanicalcollected",
@@ -471,8 +576,7 @@ private:
         if (row < 0) {
             return {};
         }
-        const CalculationState& state = calculationState();
-        const MaterialFlow flow = materialFlow(state, state.selele[static_cast<std::size_t>(row)]);
+        const MaterialFlow flow = materialFlow(scenario, listedElements(scenario.pack)[static_cast<std::size_t>(row)]);
         for (std::size_t quantity = 0; quantity < flowQuantityCount; ++quantity) {
             const auto& box = flow.boxes[quantity];
             const QString expected = box ? toQString(box->text) : QString();
@@ -484,27 +588,18 @@ private:
         return {};
     }
 
-    // The fields and packmetal belong to the checked cell and pack.
+    // The fields belong to the checked cell and pack.
     static QString checkBattery(battery* window)
     {
-        int cell = 0;
-        for (int index = 0; index < 5; ++index) {
-            if (window->findChild<QRadioButton*>(QStringLiteral("radioButton%1").arg(index + 1))->isChecked()) {
-                cell = index;
-            }
-        }
-        const bool zoe = window->findChild<QRadioButton*>(QStringLiteral("radioButton6"))->isChecked();
-        const PackConfiguration& configuration = packConfigurations()[zoe ? 0 : 1];
-        const Cell& chosen = cellCatalogue()[static_cast<std::size_t>(cell)];
+        const auto [cell, configurationIndex] = checkedPack(window);
+        const PackConfiguration& configuration = packConfigurations()[configurationIndex];
+        const Cell& chosen = cellCatalogue()[cell];
         const PackComposition composition = packComposition(chosen[CellField::Total].text, configuration);
         if (shownText(*window, "textBoxTot") != toQString(chosen[CellField::Total].text)) {
             return QStringLiteral("cell total of another cell");
         }
         if (shownText(*window, "textBoxpackTot") != toQString(composition.pack.total)) {
             return QStringLiteral("pack total %1 of another pack").arg(shownText(*window, "textBoxpackTot"));
-        }
-        if (calculationState().packmetal != composition.packmetal) {
-            return QStringLiteral("packmetal is not that of the shown pack");
         }
         return {};
     }
@@ -537,7 +632,12 @@ private:
     std::mt19937 random_;
     mainui* menu_ = nullptr;
     QStringList actions_;
-    bool confirmed_ = false;
+    // What the session confirmed: the cell and configuration, the route.
+    std::optional<std::pair<std::size_t, std::size_t>> confirmedPack_;
+    std::optional<Route> confirmedRoute_;
+    // The scenario each results window opened on.
+    std::map<result*, Scenario> resultScenarios_;
+    QString openedWrong_;
 };
 
 }  // namespace

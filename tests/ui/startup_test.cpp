@@ -1,4 +1,4 @@
-#include "model/state.h"
+#include "model/scenario.h"
 #include "ui/battery.h"
 #include "ui/guide.h"
 #include "ui/materflow.h"
@@ -36,16 +36,15 @@ private slots:
 void StartupTest::initTestCase()
 {
     prepareApplication();
-    calculationState() = confirmRoute(lgZoe(), recyclingProcess4(true));
 }
 
 void StartupTest::windowsPaintWithOneHelperThread_data()
 {
     QTest::addColumn<WindowMaker>("makeWindow");
-    QTest::newRow("battery") << windowMaker<battery>();
-    QTest::newRow("process") << windowMaker<process>();
+    QTest::newRow("battery") << windowMaker<battery>(std::optional<ConfirmedPack>());
+    QTest::newRow("process") << windowMaker<process>(std::optional<Route>());
     QTest::newRow("guide") << windowMaker<guide>();
-    QTest::newRow("material flow") << windowMaker<materflow>();
+    QTest::newRow("material flow") << windowMaker<materflow>(lgZoeOn(recyclingProcess4(true)));
 }
 
 // Starting a thread per core for a window's first paint costs more than the

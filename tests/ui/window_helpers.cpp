@@ -1,6 +1,8 @@
 #include "window_helpers.h"
 
+#include "ui/battery.h"
 #include "ui/contrast.h"
+#include "ui/process.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -10,6 +12,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -142,21 +146,36 @@ double drawnContrast(QWidget& widget, const QRect& area)
     return most;
 }
 
-ProcessAnswers recyclingProcess1(bool slag)
-{
-    ProcessAnswers answers;
-    answers.mechanical = true;
-    answers.pyro = true;
-    answers.slag = slag;
-    answers.dismantleNo = true;
-    return answers;
-}
+Route recyclingProcess1(bool slag) { return {processRouteCode(1), slag, DismantlingLevel::None}; }
 
-ProcessAnswers recyclingProcess4(bool slag)
+Route recyclingProcess4(bool slag) { return {processRouteCode(4), slag, DismantlingLevel::None}; }
+
+Scenario lgZoeOn(const Route& route) { return {lgZoe().pack, route}; }
+
+void confirmThroughWindows(QWidget& menu, const QStringList& packClicks, const QStringList& routeClicks)
 {
-    ProcessAnswers answers = recyclingProcess1(slag);
-    answers.thermal = true;
-    return answers;
+    click(menu, QStringLiteral("button1"));
+    battery* pack = visibleWindow<battery>();
+    QVERIFY(pack);
+    for (const QString& name : packClicks) {
+        click(*pack, name);
+    }
+    click(*pack, QStringLiteral("button1"));
+    QVERIFY(!pack->isVisible());
+
+    click(menu, QStringLiteral("button2"));
+    process* route = visibleWindow<process>();
+    QVERIFY(route);
+    for (const QString& name : routeClicks) {
+        click(*route, name);
+    }
+    click(*route, QStringLiteral("buttonOk"));
+    // The default presenter leaves the route's message open over the window.
+    if (auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        message->button(QMessageBox::Ok)->click();
+    }
+    QVERIFY(!route->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QString shownSansSerifFace()

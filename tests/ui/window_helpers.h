@@ -5,7 +5,7 @@
 // routes the tests start from.
 
 #include "model/routes.h"
-#include "model/state.h"
+#include "model/scenario.h"
 #include "tests/model/confirmed_pack.h"
 
 #include <QApplication>
@@ -64,10 +64,10 @@ void closeOpenWindows(const QWidget* keep = nullptr);
 // every window.
 using WindowMaker = std::function<std::unique_ptr<QWidget>()>;
 
-template <typename Window>
-WindowMaker windowMaker()
+template <typename Window, typename... Arguments>
+WindowMaker windowMaker(Arguments... arguments)
 {
-    return [] { return std::make_unique<Window>(); };
+    return [=] { return std::make_unique<Window>(arguments...); };
 }
 
 // The visible top-level windows of one kind, and the first of them.
@@ -103,11 +103,23 @@ double drawnContrast(QWidget& widget, const QRect& area);
 
 // Recycling process 1: mechanical treatment, then pyrometallurgy; no
 // dismantling.
-ProcessAnswers recyclingProcess1(bool slag);
+Route recyclingProcess1(bool slag);
 
 // Recycling process 4: thermal and mechanical treatment, then
 // pyrometallurgy; no dismantling.
-ProcessAnswers recyclingProcess4(bool slag);
+Route recyclingProcess4(bool slag);
+
+// The LG cell in the Renault ZOE pack on `route`.
+Scenario lgZoeOn(const Route& route);
+
+// The answers that make recycling process 4 without slag and dismantling.
+inline const QStringList process4Answers = {"Dno", "Tyes", "Myes", "Pyes"};
+
+// Confirms, as a user does through the main menu's windows, the cell and
+// configuration that `packClicks` choose and the route that `routeClicks`
+// answer; every window closes again. The route message is dismissed.
+void confirmThroughWindows(QWidget& menu, const QStringList& packClicks = {},
+                           const QStringList& routeClicks = process4Answers);
 
 // The face the windows' sans-serif texts are drawn in: the designed one
 // where it is installed, else the desktop's own.

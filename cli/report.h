@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/choices.h"
+
+namespace vantrelrec::cli {
+
+enum class Format { Csv, Json };
+
+// The columns of the two CSV tables; the JSON rows carry the same keys.
+inline constexpr std::string_view resultsHeader =
+    "cell,configuration,process,slag,dismantling,element,initial_g,recycled_g,rate";
+inline constexpr std::string_view flowsHeader =
+    "cell,configuration,process,slag,dismantling,element,step,quantity,mass_g,percent";
+
+// The figures of the scenarios, in their order, as the results and material
+// flow windows show them.
+//
+// CSV holds one table: the results, or with `flows` the material flows of
+// every listed element. A results row per element, then one per basis (the
+// whole pack, then the regulation), whose element field is the basis'
+// heading and whose three figures are those the window shows after "Initial
+// Total weight:", "Recycled Total weight:" and "Total recovery rate:". A
+// flow row per box of the diagram, the input first; its percent is empty.
+//
+// JSON holds {"program", "version", "scenarios": [...]}; each scenario has
+// the five scenario fields, "description", "results" (rows as in CSV) and,
+// with `flows`, "flows" (rows as in CSV, without the scenario fields).
+std::string report(const std::vector<ScenarioChoice>& scenarios, Format format, bool flows,
+                   std::string_view version);
+
+}  // namespace vantrelrec::cli
