@@ -25,11 +25,11 @@ QString welcomeText() { return resourceText(QStringLiteral(":/welcome.txt")); }
 
 mainui::mainui(QWidget* parent) : QWidget(parent)
 {
-    const LayoutScale scale = LayoutScale::forWindow(this, {397, 333});
+    // One button row below the logo more than designed.
+    const LayoutScale scale = LayoutScale::forWindow(this, {397, 376});
     setObjectName(QStringLiteral("mainui"));
     setWindowTitle(QStringLiteral("Recycling calculation tool"));
     setIconAfterFirstPaint(this);
-    // Below the logo, one button row more than the designed window.
     resize(scale.size(397, 376));
 
     button4 = makeButton<QPushButton>(this, "button4", QStringLiteral("Guide"), scale, 39, 41, 92, 37);
@@ -38,7 +38,6 @@ mainui::mainui(QWidget* parent) : QWidget(parent)
     button3 = makeButton<QPushButton>(this, "button3", QStringLiteral("Show result"), scale, 39, 169, 92, 37);
     button5 = makeButton<QPushButton>(this, "button5", QStringLiteral("About"), scale, 39, 212, 92, 37);
     button6 = makeButton<QPushButton>(this, "button6", QStringLiteral("Compare routes"), scale, 39, 322, 92, 37);
-    button6->setAccessibleDescription(QStringLiteral("Shows the four recycling processes side by side for the pack"));
 
     textBox1 = new QPlainTextEdit(this);
     textBox1->setObjectName(QStringLiteral("textBox1"));

@@ -73,9 +73,11 @@ void KeyboardTest::tabLeavesGrid_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("afterTab");
     QTest::addColumn<QString>("afterBacktab");
+    // Backwards from the grid, the first control of the window, is the last
+    // one: "Compare routes".
     QTest::newRow("results") << "result"
                              << "btn_materflow"
-                             << "btn_materflow";
+                             << "btn_compare";
     // The grid is the flow window's one control that takes the focus.
     QTest::newRow("flow") << "materflow"
                           << "dataGridView1"

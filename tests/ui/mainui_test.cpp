@@ -83,6 +83,7 @@ void MainMenuTest::buttons_data()
     QTest::newRow("process") << "button2" << "Select process" << 126;
     QTest::newRow("result") << "button3" << "Show result" << 169;
     QTest::newRow("about") << "button5" << "About" << 212;
+    QTest::newRow("compare") << "button6" << "Compare routes" << 322;
 }
 
 void MainMenuTest::buttons()
@@ -93,7 +94,8 @@ void MainMenuTest::buttons()
     mainui menu;
     const LayoutScale scale = LayoutScale::application();
     QCOMPARE(menu.windowTitle(), QStringLiteral("Recycling calculation tool"));
-    QCOMPARE(menu.size(), scale.size(397, 333));
+    // One button row below the logo more than designed.
+    QCOMPARE(menu.size(), scale.size(397, 376));
     auto* button = menu.findChild<QPushButton*>(name);
     QVERIFY(button);
     QCOMPARE(button->text(), text);
@@ -266,11 +268,11 @@ void MainMenuTest::tabOrderAndFocus()
     QVERIFY(madeActive(menu));
     menu.findChild<QWidget*>(QStringLiteral("button1"))->setFocus();
     QStringList order;
-    for (int step = 0; step < 6; ++step) {
+    for (int step = 0; step < 7; ++step) {
         order.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(order, QStringList({"button1", "button2", "button3", "textBox1", "button4", "button5"}));
+    QCOMPARE(order, QStringList({"button1", "button2", "button3", "button6", "textBox1", "button4", "button5"}));
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("button1"));
 }
 

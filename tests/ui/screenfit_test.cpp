@@ -238,7 +238,7 @@ void ScreenFitTest::addWindowRows()
         const char* name;
         QSize design;
     } windows[] = {
-        {"mainui", {397, 333}},   {"battery", {822, 622}}, {"process", {1177, 425}}, {"result", {411, 640}},
+        {"mainui", {397, 376}},   {"battery", {822, 622}}, {"process", {1177, 425}}, {"result", {411, 640}},
         {"guide", {684, 561}},    {"About", {503, 288}},   {"materflow", {1384, 556}},
     };
     for (const double fontScale : {1.0, 1.5}) {
@@ -432,7 +432,7 @@ void ScreenFitTest::mainMenuOpensInsideWithItsFrame()
     QVERIFY2(available.contains(menu.frameGeometry()), qPrintable(QDebug::toString(menu.frameGeometry())));
     const auto* area = menu.findChild<QScrollArea*>(QStringLiteral("screenFitArea"));
     const QSize frame = menu.frameGeometry().size() - menu.size();
-    const QSize smallest = LayoutScale::forFont(desktopFontAt(QApplication::font().pointSizeF() * 0.75)).size(397, 333);
+    const QSize smallest = LayoutScale::forFont(desktopFontAt(QApplication::font().pointSizeF() * 0.75)).size(397, 376);
     if (smallest.height() + frame.height() <= available.height()) {
         QVERIFY(!area);
         QCOMPARE(menu.size(), designed);

@@ -239,7 +239,9 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
                                              DismantlingLevel dismantling, QWidget* parent)
     : QWidget(parent, Qt::Window), shown(compareRoutes(pack, slagToMineralHydro, dismantling))
 {
-    const LayoutScale scale = LayoutScale::application();
+    // As large as the screen leaves room for, the font shrunk with it as in
+    // every window.
+    const LayoutScale scale = LayoutScale::forWindow(this, {1090, 620});
     setObjectName(QStringLiteral("routeComparison"));
     setWindowTitle(QStringLiteral("Compare routes"));
 
