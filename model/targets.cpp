@@ -23,11 +23,11 @@ int materialElement(TargetFigure figure)
 {
     switch (figure) {
     case TargetFigure::Cobalt:
-        return 5;
+        return elementIndex(Element::Cobalt);
     case TargetFigure::Nickel:
-        return 6;
+        return elementIndex(Element::Nickel);
     case TargetFigure::Lithium:
-        return 4;
+        return elementIndex(Element::Lithium);
     default:
         return -1;
     }
@@ -47,7 +47,7 @@ CombinedRate combinedRate(const Scenario& scenario, const std::vector<int>& elem
         combined.recoveredMass += recoveredMass(scenario, element);
     }
     if (combined.initialMass != 0.0) {
-        combined.rate = transfer3(combined.recoveredMass / combined.initialMass) * 100;
+        combined.rate = truncatedToThousandths(combined.recoveredMass / combined.initialMass) * 100;
     }
     combined.rateText = numberText(combined.rate) + "%";
     return combined;

@@ -46,7 +46,7 @@ inline constexpr std::array<RecoveryTarget, targetCount> recoveryTargets = {{
 
 // The two copper entries of the inventory, which the copper target takes
 // together.
-inline constexpr std::array<int, 2> copperElements = {2, modulePackCopperElement};
+inline constexpr std::array<int, 2> copperElements = {elementIndex(Element::CuFoil), modulePackCopperElement};
 
 // A rate of several entries taken together: the sum of their untruncated
 // recovered masses over the sum of their initial masses, truncated as every

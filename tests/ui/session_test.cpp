@@ -544,7 +544,7 @@ private:
             }
         }
         const QString total = shownText(*window, QStringLiteral("textBoxRecweight"));
-        if (total != numberQText(transfer3(recycled))) {
+        if (total != numberQText(truncatedToThousandths(recycled))) {
             return QStringLiteral("recycled total %1 is not the sum of the rows").arg(total);
         }
         return {};
