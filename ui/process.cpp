@@ -109,7 +109,7 @@ process::process(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
     // The title and the step names share the step heading font.
     const QFont headings = stepLabelFont(true);
     makeLabel(this, "label7",
-              QStringLiteral("Please select recycling process  (only the best condition is considered in each step)"),
+              QStringLiteral("Please select recycling process (only the best condition is considered in each step)"),
               headings, scale, 26, 17);
     makeLabel(this, "label1", QStringLiteral("Vantrel \nbattery pack"), headings, scale, 10, 215)
         ->setAlignment(Qt::AlignCenter);

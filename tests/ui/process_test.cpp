@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <optional>
@@ -118,6 +119,8 @@ private slots:
     void diagramHighlights();
     void diagramGeometryOfTheGreenOnlySegments();
     void paintedDiagram();
+    void diagramCornersAreSquare_data();
+    void diagramCornersAreSquare();
 
 private:
     QStringList messages;
@@ -149,7 +152,7 @@ void ProcessTest::stepLabels_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QPoint>("design");
     QTest::newRow("heading")
-        << "label7" << "Please select recycling process  (only the best condition is considered in each step)"
+        << "label7" << "Please select recycling process (only the best condition is considered in each step)"
         << QPoint(26, 17);
     QTest::newRow("pack") << "label1" << "Vantrel \nbattery pack" << QPoint(10, 215);
     QTest::newRow("dismantling") << "label2" << "dismantling" << QPoint(190, 80);
@@ -570,26 +573,26 @@ void ProcessTest::diagramBase()
         const char* colour;
     } base[] = {
         {"Ds1", {115, 240}, {160, 240}, StrokeEnd::Arrow, "black"},
-        {"Ds2", {160, 240}, {160, 95}, StrokeEnd::Plain, "gray"},
+        {"Ds2", {160, 240}, {160, 90}, StrokeEnd::Plain, "gray"},
         {"Ds3", {160, 95}, {190, 95}, StrokeEnd::Arrow, "gray"},
         {"Ds4", {160, 240}, {370, 240}, StrokeEnd::Arrow, "gray"},
         {"Ds5", {290, 95}, {330, 95}, StrokeEnd::Plain, "gray"},
-        {"Ds6", {330, 95}, {330, 240}, StrokeEnd::Plain, "gray"},
-        {"Th1", {370, 240}, {370, 95}, StrokeEnd::Plain, "gray"},
+        {"Ds6", {330, 90}, {330, 245}, StrokeEnd::Plain, "gray"},
+        {"Th1", {370, 240}, {370, 90}, StrokeEnd::Plain, "gray"},
         {"Th2", {370, 95}, {400, 95}, StrokeEnd::Arrow, "gray"},
         {"Th3", {370, 240}, {550, 240}, StrokeEnd::Arrow, "gray"},
         {"Th4", {485, 95}, {510, 95}, StrokeEnd::Plain, "gray"},
-        {"Th5", {510, 95}, {510, 240}, StrokeEnd::Plain, "gray"},
-        {"Me1", {550, 240}, {550, 95}, StrokeEnd::Plain, "gray"},
+        {"Th5", {510, 90}, {510, 245}, StrokeEnd::Plain, "gray"},
+        {"Me1", {550, 240}, {550, 90}, StrokeEnd::Plain, "gray"},
         {"Me2", {550, 95}, {580, 95}, StrokeEnd::Arrow, "gray"},
         {"Me3", {550, 240}, {750, 240}, StrokeEnd::Arrow, "gray"},
         {"Me4", {680, 95}, {710, 95}, StrokeEnd::Plain, "gray"},
-        {"Me5", {710, 95}, {710, 240}, StrokeEnd::Plain, "gray"},
-        {"Py1", {750, 240}, {750, 95}, StrokeEnd::Plain, "gray"},
+        {"Me5", {710, 90}, {710, 245}, StrokeEnd::Plain, "gray"},
+        {"Py1", {750, 240}, {750, 90}, StrokeEnd::Plain, "gray"},
         {"Py2", {750, 95}, {780, 95}, StrokeEnd::Arrow, "gray"},
         {"Py3", {750, 240}, {1005, 240}, StrokeEnd::Arrow, "gray"},
         {"Py4", {910, 95}, {1005, 95}, StrokeEnd::Arrow, "gray"},
-        {"Sl1", {950, 95}, {950, 240}, StrokeEnd::Plain, "gray"},
+        {"Sl1", {950, 95}, {950, 245}, StrokeEnd::Plain, "gray"},
     };
     const std::vector<DiagramLine> lines = diagramLines({});
     QCOMPARE(lines.size(), std::size(base));
@@ -742,6 +745,56 @@ void ProcessTest::paintedDiagram()
     image = window.grab().toImage();
     QCOMPARE(at(950, 170), gray);
     QCOMPARE(at(980, 240), gray);
+}
+
+void ProcessTest::diagramCornersAreSquare_data()
+{
+    QTest::addColumn<double>("fontFactor");
+    QTest::newRow("default font") << 1.0;
+    QTest::newRow("font one and a half times larger") << 1.5;
+}
+
+// Where the path turns between a bar and a track, the outer corner is
+// filled: the stroke's edges meet there, with no step of half a pen width.
+void ProcessTest::diagramCornersAreSquare()
+{
+    QFETCH(double, fontFactor);
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPointSizeF(original.pointSizeF() * fontFactor);
+    QApplication::setFont(font);
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(original); });
+
+    process window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    clickAll(window, {"Dyes", "Tyes", "Myes", "Pyes", "Checkboxslag"});
+    const QImage image = window.grab().toImage();
+    const QTransform toPixels = LayoutScale::application().transform();
+    const QColor green(0, 128, 0);
+    // Each corner's bar in design pixels, and on which side of it and at
+    // which track the path turns; the point tested lies inside the corner,
+    // a quarter of the pen width from both outer edges.
+    const struct {
+        const char* corner;
+        double barX;
+        double side;
+        double trackY;
+        double outward;
+    } corners[] = {
+        {"up into dismantling", 160, -1, 95, -1},  {"out of dismantling", 330, 1, 95, -1},
+        {"down from dismantling", 330, 1, 240, 1}, {"up into thermal", 370, -1, 95, -1},
+        {"out of thermal", 510, 1, 95, -1},        {"down from thermal", 510, 1, 240, 1},
+        {"up into mechanical", 550, -1, 95, -1},   {"out of mechanical", 710, 1, 95, -1},
+        {"down from mechanical", 710, 1, 240, 1},  {"up into pyrometallurgy", 750, -1, 95, -1},
+        {"slag down to mineral", 950, 1, 240, 1},
+    };
+    const double inside = diagramPenWidth / 2.0 - diagramPenWidth / 4.0;
+    for (const auto& corner : corners) {
+        const QPointF design(corner.barX + corner.side * inside, corner.trackY + corner.outward * inside);
+        QCOMPARE(QString(QString::fromLatin1(corner.corner) + ": " + image.pixelColor(toPixels.map(design).toPoint()).name()),
+                 QString(QString::fromLatin1(corner.corner) + ": " + green.name()));
+    }
 }
 
 QTEST_MAIN(ProcessTest)
