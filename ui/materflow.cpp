@@ -227,6 +227,7 @@ materflow::materflow(QWidget* parent) : QDialog(parent), scale(LayoutScale::appl
     // As wide as the input panel, so the first step's arrow starts at its
     // edge the way every step's arrow starts at the step label before it.
     label1 = makeFramedStepLabel(panel2, "label1", QStringLiteral("Vantrel \nbattery pack"), true);
+    underlineWordsOnly(label1);
     label1->setGeometry(QRect(scale.point(3, 55), label1->sizeHint().expandedTo(QSize(scale.x(117), 0))));
     outputs[quantityIndex(FlowQuantity::Input)].box = textBoxinput;
 

@@ -119,6 +119,9 @@ process::process(QWidget* parent) : QDialog(parent), scale(LayoutScale::applicat
     makeLabel(this, "label11", QStringLiteral("Pyrometallurgy"), headings, scale, 780, 80);
     makeLabel(this, "label12", QStringLiteral("Hydrometallurgy\n(metal)"), headings, scale, 1005, 80);
     makeLabel(this, "label13", QStringLiteral("Hydrometallurgy\n(mineral)\n"), headings, scale, 1005, 215);
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        underlineWordsOnly(label);
+    }
 
     panelDismantle = makeQuestionPanel(this, "panelDismantle", scale, 190, 105, 135, 96, true);
     Dyes = makeButton<QRadioButton>(panelDismantle, "Dyes", QStringLiteral("Yes"), scale, 3, 6);

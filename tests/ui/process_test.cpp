@@ -120,6 +120,8 @@ private slots:
     void diagramGeometryOfTheGreenOnlySegments();
     void paintedDiagram();
     void diagramCornersAreSquare_data();
+    void underlinesEndWithTheWords_data();
+    void underlinesEndWithTheWords();
     void diagramCornersAreSquare();
 
 private:
@@ -795,6 +797,58 @@ void ProcessTest::diagramCornersAreSquare()
         QCOMPARE(QString(QString::fromLatin1(corner.corner) + ": " + image.pixelColor(toPixels.map(design).toPoint()).name()),
                  QString(QString::fromLatin1(corner.corner) + ": " + green.name()));
     }
+}
+
+void ProcessTest::underlinesEndWithTheWords_data()
+{
+    QTest::addColumn<double>("fontFactor");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("word");
+    for (const double factor : {1.0, 1.5}) {
+        const QByteArray font = factor == 1.0 ? "default font" : "font 1.5 times larger";
+        QTest::addRow("%s, pack", font.constData()) << factor << "label1" << "Vantrel";
+        QTest::addRow("%s, thermal", font.constData()) << factor << "label9" << "Thermal";
+        QTest::addRow("%s, mechanical", font.constData()) << factor << "label10" << "Mechanical";
+    }
+}
+
+// The step names keep the blank at the end of their first line, but the
+// underline runs under the word alone: the longest dark run of pixels in the
+// first line, which is its underline, is as long as the word.
+void ProcessTest::underlinesEndWithTheWords()
+{
+    QFETCH(double, fontFactor);
+    QFETCH(QString, name);
+    QFETCH(QString, word);
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPointSizeF(original.pointSizeF() * fontFactor);
+    QApplication::setFont(font);
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(original); });
+
+    process window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* label = window.findChild<QLabel*>(name);
+    QVERIFY(label);
+    QVERIFY(label->text().startsWith(word + QStringLiteral(" \n")));
+    const QImage image = label->grab().toImage();
+    int longest = 0;
+    for (int y = 0; y < image.height() / 2; ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            run = qGray(image.pixel(x, y)) < 96 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    const QFontMetrics metrics(label->font());
+    const int wordWidth = metrics.horizontalAdvance(word);
+    const int blank = metrics.horizontalAdvance(u' ');
+    QVERIFY2(longest >= wordWidth - blank / 2 && longest <= wordWidth + blank / 2,
+             qPrintable(QStringLiteral("underline %1 px under a word of %2 px, a blank %3 px")
+                            .arg(longest)
+                            .arg(wordWidth)
+                            .arg(blank)));
 }
 
 QTEST_MAIN(ProcessTest)
