@@ -255,7 +255,7 @@ void process::openOnAnswer(const QRadioButton* answer, QWidget* next)
 
 void process::Checkboxslag_CheckedChanged() { showRoute(); }
 
-void process::linkLabel1_LinkClicked() { showMessage(this, toQString(pyroExplanation)); }
+void process::linkLabel1_LinkClicked() { showMessage(this, toQString(pyroExplanation), MessageKind::Information); }
 
 void process::buttonOk_Click()
 {
@@ -275,7 +275,10 @@ void process::buttonOk_Click()
 void process::checkprocess(std::function<void()> messageDismissed)
 {
     calculationState() = confirmRoute(calculationState(), answers());
-    showMessage(this, toQString(routeMessage(calculationState().cas)), std::move(messageDismissed));
+    // The chosen route's name is news; a route the tool refuses is a warning.
+    const MessageKind kind =
+        isAcceptedRoute(calculationState().cas) ? MessageKind::Information : MessageKind::Warning;
+    showMessage(this, toQString(routeMessage(calculationState().cas)), kind, std::move(messageDismissed));
 }
 
 void process::checkdismantle() { calculationState() = confirmDismantling(calculationState(), answers()); }

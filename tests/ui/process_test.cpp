@@ -112,6 +112,8 @@ private slots:
     void messageBoxDefersLevelAndClose_data();
     void messageBoxDefersLevelAndClose();
     void rejectedRouteThenCloseBox();
+    void messageBoxLook_data();
+    void messageBoxLook();
     void slagChoiceOfALaterWindow();
     void explanationLink();
     void diagramBase();
@@ -459,7 +461,9 @@ void ProcessTest::messageBoxDefersLevelAndClose_data()
     QTest::addColumn<bool>("closes");
     QTest::newRow("accepted") << QStringList{"Dyes", "dismantcell", "Tyes", "Myes", "Pyes"}
                               << QStringLiteral("Recycling process 4") << 7 << true;
-    QTest::newRow("rejected") << QStringList{"Dyes", "dismantcell", "Tyes", "Myes"} << rejected << 6 << false;
+    QTest::newRow("rejected") << QStringList{"Dyes", "dismantcell", "Tyes", "Myes"}
+                              << QStringLiteral("This process is still under developing!\nPlease re-select!") << 6
+                              << false;
 }
 
 // The real box: OK returns at once with the box open over the window; the
@@ -849,6 +853,68 @@ void ProcessTest::underlinesEndWithTheWords()
                             .arg(longest)
                             .arg(wordWidth)
                             .arg(blank)));
+}
+
+void ProcessTest::messageBoxLook_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("route") << QStringList{"Dno", "Tno", "Myes", "Pyes", "buttonOk"}
+                           << QStringLiteral("Recycling process 1") << int(QMessageBox::Information);
+    QTest::newRow("rejected route") << QStringList{"Dno", "Tno", "Myes", "buttonOk"}
+                                    << QStringLiteral("This process is still under developing!\nPlease re-select!")
+                                    << int(QMessageBox::Warning);
+    QTest::newRow("explanation") << QStringList{"Dno", "Tno", "Myes"}
+                                 << QStringLiteral("Currently, Pyrometallurgy is still needed before hydrometallurgy "
+                                                   "in order to remove undesicred impurities.\nTherefore, "
+                                                   "Pyrometallurgy must be selected!")
+                                 << int(QMessageBox::Information);
+}
+
+// The real box: the window's title, the icon of its kind, no minimise or
+// maximise button, no line starting with a blank, and room for its text.
+void ProcessTest::messageBoxLook()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+    setMessagePresenter({});
+    process window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    clickAll(window, clicks);
+    if (!clicks.contains(QStringLiteral("buttonOk"))) {
+        auto* link = window.findChild<QLabel*>("linkLabel1");
+        QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+    }
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QCOMPARE(box->windowTitle(), window.windowTitle());
+    QCOMPARE(int(box->icon()), icon);
+    QVERIFY(!box->iconPixmap().isNull());
+    const Qt::WindowFlags flags = box->windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(box->text(), text);
+    for (const QString& line : box->text().split(u'\n')) {
+        QCOMPARE(line, line.trimmed());
+    }
+    // Every line of the text shows whole, beside the icon and above OK.
+    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    QVERIFY(label);
+    const QFontMetrics metrics(label->font());
+    QVERIFY(label->height() >= metrics.lineSpacing() * int(box->text().count(u'\n') + 1));
+    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    auto* iconLabel = box->findChild<QLabel*>("qt_msgboxex_icon_label");
+    QVERIFY(iconLabel);
+    QVERIFY(iconLabel->isVisible());
+    QVERIFY(!iconLabel->geometry().intersects(label->geometry()));
+    QVERIFY(box->rect().contains(label->geometry()));
+    box->button(QMessageBox::Ok)->click();
 }
 
 QTEST_MAIN(ProcessTest)
