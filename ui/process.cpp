@@ -255,7 +255,12 @@ void process::openOnAnswer(const QRadioButton* answer, QWidget* next)
 
 void process::Checkboxslag_CheckedChanged() { showRoute(); }
 
-void process::linkLabel1_LinkClicked() { showMessage(this, toQString(pyroExplanation), MessageKind::Information); }
+void process::linkLabel1_LinkClicked()
+{
+    // Once explained, Enter confirms the route rather than explaining again.
+    buttonOk->setFocus();
+    showMessage(this, toQString(pyroExplanation), MessageKind::Information);
+}
 
 void process::buttonOk_Click()
 {

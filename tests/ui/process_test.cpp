@@ -116,6 +116,7 @@ private slots:
     void messageBoxLook();
     void slagChoiceOfALaterWindow();
     void explanationLink();
+    void enterAfterTheExplanationPressesOk();
     void diagramBase();
     void diagramHighlights_data();
     void diagramHighlights();
@@ -915,6 +916,22 @@ void ProcessTest::messageBoxLook()
     QVERIFY(!iconLabel->geometry().intersects(label->geometry()));
     QVERIFY(box->rect().contains(label->geometry()));
     box->button(QMessageBox::Ok)->click();
+}
+
+// After the explanation, the next Enter presses OK.
+void ProcessTest::enterAfterTheExplanationPressesOk()
+{
+    process window;
+    window.show();
+    QVERIFY(madeActive(window));
+    clickAll(window, {"Dno", "Tno", "Myes", "Pyes"});
+    auto* link = window.findChild<QLabel*>("linkLabel1");
+    QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().startsWith(QStringLiteral("Currently, Pyrometallurgy")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(messages, (QStringList{messages.first(), QStringLiteral("Recycling process 1")}));
+    QCOMPARE(calculationState().cas, 4);
 }
 
 QTEST_MAIN(ProcessTest)
