@@ -7,6 +7,7 @@
 #include "ui/scaling.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace vantrelrec {
 
@@ -26,12 +27,23 @@ About::About(QWidget* parent) : QDialog(parent)
                        scale, 49, 93);
     pictureBox2 = new PictureBox(this, "pictureBox2", QStringLiteral(":/firmlogo.pixels"), scale.size(154, 37));
     scale.move(pictureBox2, 52, 135);
+    // The address opens the desktop's mail program.
     label2 = makeLabel(this, "label2",
                        QStringLiteral("Vantrel Recycling Lab is responsible for developing this recycling "
-                                      "calculation tool.\n"
+                                      "calculation tool.<br>"
                                       "For technical and commercial questions, please contact "
-                                      "info@vantrel-recycling.example"),
+                                      "<a href=\"mailto:%1\">%1</a>")
+                           .arg(QStringLiteral("info@vantrel-recycling.example")),
                        scale, 49, 189);
+    label2->setTextFormat(Qt::RichText);
+    label2->setOpenExternalLinks(true);
+    label2->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    label2->setFocusPolicy(Qt::NoFocus);
+    label2->adjustSize();
+    labelVersion = makeLabel(this, "labelVersion", QStringLiteral("Version " VANTREL_VERSION), scale, 49, 228);
+    buttonClose = makeButton<QPushButton>(this, "buttonClose", QStringLiteral("Close"), scale, 406, 249, 84, 27);
+    buttonClose->setDefault(true);
+    connect(buttonClose, &QPushButton::clicked, this, &QDialog::accept);
     namePicture(pictureBox1, QStringLiteral("Flag of the funder"));
     namePicture(pictureBox2, QStringLiteral("Logo of Vantrel Recycling Lab"));
 

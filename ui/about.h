@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QLabel;
+class QPushButton;
 
 namespace vantrelrec {
 
@@ -20,6 +21,8 @@ private:
     QLabel* label1;
     PictureBox* pictureBox2;
     QLabel* label2;
+    QLabel* labelVersion;
+    QPushButton* buttonClose;
 };
 
 }  // namespace vantrelrec

@@ -1,5 +1,6 @@
 #include "ui/grids.h"
 
+#include "ui/frames.h"
 #include "ui/scaling.h"
 
 #include <QContextMenuEvent>
@@ -89,6 +90,7 @@ QTableWidget* makeElementGrid(QWidget* parent, const char* name, QRect design, s
         grid->setColumnWidth(column, scale.x(definition.width));
     }
     scale.place(grid, design.x(), design.y(), design.width(), design.height());
+    keepFrameEdgesWhole(grid);
     return grid;
 }
 

@@ -85,6 +85,27 @@ TextBox* makeText(QWidget* parent, const char* name, const QString& text, const 
     return box;
 }
 
+// Hands the wheel turned over a text to the page's scroll bar: a text box
+// would scroll its own lines first, hiding its first line, where the user
+// means to turn the page.
+class WheelToPage : public QObject {
+public:
+    WheelToPage(QScrollBar* page, QObject* parent) : QObject(parent), page_(page) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel) {
+            return false;
+        }
+        QCoreApplication::sendEvent(page_, event);
+        return true;
+    }
+
+private:
+    QScrollBar* const page_;
+};
+
 }  // namespace
 
 QSize guidePictureBox(int number)
@@ -161,6 +182,7 @@ guide::guide(QWidget* parent) : QDialog(parent), scale(LayoutScale::forWindow(th
     int number = 1;
     for (QPlainTextEdit* text : {textBox1, textBox2, textBox3, textBox4, textBox5}) {
         text->setAccessibleName(QString::fromLatin1(section(number++).topic));
+        text->viewport()->installEventFilter(new WheelToPage(vScrollBar1, text));
     }
     vScrollBar1->setAccessibleName(QStringLiteral("Page position"));
     addCloseKeys(this, EscapeCloses::Yes);

@@ -5,6 +5,7 @@
 #include "ui/battery.h"
 #include "ui/comparison/routecomparison.h"
 #include "ui/controls.h"
+#include "ui/frames.h"
 #include "ui/guide.h"
 #include "ui/keyboard.h"
 #include "ui/pictures.h"
@@ -46,6 +47,7 @@ mainui::mainui(QWidget* parent) : QWidget(parent)
     textBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scale.place(textBox1, 137, 41, 234, 208);
+    keepFrameEdgesWhole(textBox1);
     textBox1->setPlainText(withLineFeeds(welcomeText()));
 
     pictureBox1 = new LogoBox(this, "pictureBox1");

@@ -125,9 +125,12 @@ struct FlowArrow {
     QColor colour;
     QPointF from;
     QPointF to;
+    StrokeEnd end = StrokeEnd::Arrow;
 };
 
 // Each step's arrows: in from the panel's left edge, out to the step's boxes.
+// The metal phase leaves pyrometallurgy as a plain line that the arrow into
+// metal hydrometallurgy carries on, so the two make one arrow.
 constexpr std::array<FlowArrow, 17> flowArrows = {{
     {FlowPanel::Dismantle, collected, {0, 115}, {67, 115}},
     {FlowPanel::Dismantle, lost, {115, 100}, {115, 25}},
@@ -139,7 +142,7 @@ constexpr std::array<FlowArrow, 17> flowArrows = {{
     {FlowPanel::Mechanical, recycled, {155, 145}, {155, 200}},
     {FlowPanel::Pyro, collected, {0, 115}, {110, 115}},
     {FlowPanel::Pyro, lost, {175, 100}, {175, 25}},
-    {FlowPanel::Pyro, collected, {175, 120}, {175, 229}},
+    {FlowPanel::Pyro, collected, {175, 120}, {175, 229}, StrokeEnd::Plain},
     {FlowPanel::MineralHydro, collected, {0, 115}, {110, 115}},
     {FlowPanel::MineralHydro, lost, {180, 90}, {180, 25}},
     {FlowPanel::MineralHydro, recycled, {180, 145}, {180, 200}},
@@ -154,7 +157,7 @@ std::vector<Stroke> arrowsOn(FlowPanel step)
     std::vector<Stroke> arrows;
     for (const FlowArrow& arrow : flowArrows) {
         if (arrow.panel == step) {
-            arrows.push_back({arrow.colour, arrow.from, arrow.to, StrokeEnd::Arrow});
+            arrows.push_back({arrow.colour, arrow.from, arrow.to, arrow.end});
         }
     }
     return arrows;
@@ -233,6 +236,7 @@ materflow::materflow(const Scenario& shown, QWidget* parent)
     // As wide as the input panel, so the first step's arrow starts at its
     // edge the way every step's arrow starts at the step label before it.
     label1 = makeFramedStepLabel(panel2, "label1", QStringLiteral("Vantrel \nbattery pack"), true, scale);
+    underlineWordsOnly(label1);
     label1->setGeometry(QRect(scale.point(3, 55), label1->sizeHint().expandedTo(QSize(scale.x(117), 0))));
     outputs[quantityIndex(FlowQuantity::Input)].box = textBoxinput;
 

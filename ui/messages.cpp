@@ -1,6 +1,8 @@
 #include "ui/messages.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace vantrelrec {
 
@@ -14,18 +16,30 @@ MessagePresenter& currentPresenter()
 
 }  // namespace
 
-QMessageBox* createMessageBox(QWidget* parent, const QString& text)
+QString shownMessageText(const QString& text)
 {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
+    static const QRegularExpression blanksAroundBreak(QStringLiteral(" *\n *"));
+    return QString(text).replace(blanksAroundBreak, QStringLiteral("\n")).trimmed();
+}
+
+QMessageBox* createMessageBox(QWidget* parent, const QString& text, MessageKind kind)
+{
+    const QMessageBox::Icon icon = kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information;
+    // The box speaks for the window it opens over, and says so in its title.
+    const QString title = parent ? parent->window()->windowTitle() : QApplication::applicationDisplayName();
+    auto* box = new QMessageBox(icon, title, shownMessageText(text), QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("messageBox"));
-    // An empty caption would be replaced by the application's name on some
-    // desktops; a single blank keeps the caption empty to the eye.
-    box->setWindowTitle(QStringLiteral(" "));
+    box->setWindowModality(Qt::ApplicationModal);
+    // A modal box is answered, not set aside: a close button, no minimise or
+    // maximise button. Setting the modality resets a message box's flags, so
+    // they come after it.
+    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                        | Qt::WindowCloseButtonHint);
     box->setAttribute(Qt::WA_DeleteOnClose);
     return box;
 }
 
-void showMessage(QWidget* parent, const QString& text, std::function<void()> dismissed)
+void showMessage(QWidget* parent, const QString& text, MessageKind kind, std::function<void()> dismissed)
 {
     if (currentPresenter()) {
         currentPresenter()(parent, text);
@@ -34,13 +48,12 @@ void showMessage(QWidget* parent, const QString& text, std::function<void()> dis
         }
         return;
     }
-    QMessageBox* box = createMessageBox(parent, text);
+    QMessageBox* box = createMessageBox(parent, text, kind);
     if (dismissed) {
         QObject::connect(box, &QDialog::finished, box, std::move(dismissed));
     }
     // A message box settles its size only as it shows, and keeps itself
     // within the screen then.
-    box->setWindowModality(Qt::ApplicationModal);
     box->show();
 }
 

@@ -109,7 +109,7 @@ process::process(const std::optional<Route>& confirmed, QWidget* parent)
     // The title and the step names share the step heading font.
     const QFont headings = stepLabelFont(true);
     makeLabel(this, "label7",
-              QStringLiteral("Please select recycling process  (only the best condition is considered in each step)"),
+              QStringLiteral("Please select recycling process (only the best condition is considered in each step)"),
               headings, scale, 26, 17);
     makeLabel(this, "label1", QStringLiteral("Vantrel \nbattery pack"), headings, scale, 10, 215)
         ->setAlignment(Qt::AlignCenter);
@@ -119,6 +119,9 @@ process::process(const std::optional<Route>& confirmed, QWidget* parent)
     makeLabel(this, "label11", QStringLiteral("Pyrometallurgy"), headings, scale, 780, 80);
     makeLabel(this, "label12", QStringLiteral("Hydrometallurgy\n(metal)"), headings, scale, 1005, 80);
     makeLabel(this, "label13", QStringLiteral("Hydrometallurgy\n(mineral)\n"), headings, scale, 1005, 215);
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        underlineWordsOnly(label);
+    }
 
     panelDismantle = makeQuestionPanel(this, "panelDismantle", scale, 190, 105, 135, 96, true);
     Dyes = makeButton<QRadioButton>(panelDismantle, "Dyes", QStringLiteral("Yes"), scale, 3, 6);
@@ -278,7 +281,12 @@ void process::openOnAnswer(const QRadioButton* answer, QWidget* next)
 
 void process::Checkboxslag_CheckedChanged() { showRoute(); }
 
-void process::linkLabel1_LinkClicked() { showMessage(this, toQString(pyroExplanation)); }
+void process::linkLabel1_LinkClicked()
+{
+    // Once explained, Enter confirms the route rather than explaining again.
+    buttonOk->setFocus();
+    showMessage(this, toQString(pyroExplanation), MessageKind::Information);
+}
 
 void process::buttonOk_Click()
 {
@@ -289,7 +297,9 @@ void process::buttonOk_Click()
     if (route) {
         emit routeConfirmed(*route);
     }
-    showMessage(this, toQString(routeMessage(routeCode(chosen))), [this, accepted = route.has_value()] {
+    // The chosen route's name is news; a route the tool refuses is a warning.
+    const MessageKind kind = route ? MessageKind::Information : MessageKind::Warning;
+    showMessage(this, toQString(routeMessage(routeCode(chosen))), kind, [this, accepted = route.has_value()] {
         if (accepted) {
             close();
         }

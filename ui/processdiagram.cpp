@@ -19,32 +19,34 @@ struct SegmentShape {
     Ink base;
 };
 
-// The upper track runs at y = 95, the lower track at y = 240.
+// The upper track runs at y = 95, the lower track at y = 240. A bar that
+// turns a corner onto a track reaches the track's far edge, half a pen width
+// past its middle, so that the corner is square and not a step.
 constexpr std::array<SegmentShape, 25> shapes = {{
     {Segment::Ds1, {115, 240}, {160, 240}, StrokeEnd::Arrow, Ink::Black},
-    {Segment::Ds2, {160, 240}, {160, 95}, StrokeEnd::Plain, Ink::Gray},
+    {Segment::Ds2, {160, 240}, {160, 90}, StrokeEnd::Plain, Ink::Gray},
     {Segment::Ds3, {160, 95}, {190, 95}, StrokeEnd::Arrow, Ink::Gray},
     {Segment::Ds4, {160, 240}, {370, 240}, StrokeEnd::Arrow, Ink::Gray},
     {Segment::Ds5, {290, 95}, {330, 95}, StrokeEnd::Plain, Ink::Gray},
-    {Segment::Ds6, {330, 95}, {330, 240}, StrokeEnd::Plain, Ink::Gray},
+    {Segment::Ds6, {330, 90}, {330, 245}, StrokeEnd::Plain, Ink::Gray},
     {Segment::Ds7, {330, 240}, {370, 240}, StrokeEnd::Arrow, Ink::None},
-    {Segment::Th1, {370, 240}, {370, 95}, StrokeEnd::Plain, Ink::Gray},
+    {Segment::Th1, {370, 240}, {370, 90}, StrokeEnd::Plain, Ink::Gray},
     {Segment::Th2, {370, 95}, {400, 95}, StrokeEnd::Arrow, Ink::Gray},
     {Segment::Th3, {370, 240}, {550, 240}, StrokeEnd::Arrow, Ink::Gray},
     {Segment::Th4, {485, 95}, {510, 95}, StrokeEnd::Plain, Ink::Gray},
-    {Segment::Th5, {510, 95}, {510, 240}, StrokeEnd::Plain, Ink::Gray},
+    {Segment::Th5, {510, 90}, {510, 245}, StrokeEnd::Plain, Ink::Gray},
     {Segment::Th6, {510, 240}, {550, 240}, StrokeEnd::Arrow, Ink::None},
-    {Segment::Me1, {550, 240}, {550, 95}, StrokeEnd::Plain, Ink::Gray},
+    {Segment::Me1, {550, 240}, {550, 90}, StrokeEnd::Plain, Ink::Gray},
     {Segment::Me2, {550, 95}, {580, 95}, StrokeEnd::Arrow, Ink::Gray},
     {Segment::Me3, {550, 240}, {750, 240}, StrokeEnd::Arrow, Ink::Gray},
     {Segment::Me4, {680, 95}, {710, 95}, StrokeEnd::Plain, Ink::Gray},
-    {Segment::Me5, {710, 95}, {710, 240}, StrokeEnd::Plain, Ink::Gray},
+    {Segment::Me5, {710, 90}, {710, 245}, StrokeEnd::Plain, Ink::Gray},
     {Segment::Me6, {710, 240}, {750, 240}, StrokeEnd::Arrow, Ink::None},
-    {Segment::Py1, {750, 240}, {750, 95}, StrokeEnd::Plain, Ink::Gray},
+    {Segment::Py1, {750, 240}, {750, 90}, StrokeEnd::Plain, Ink::Gray},
     {Segment::Py2, {750, 95}, {780, 95}, StrokeEnd::Arrow, Ink::Gray},
     {Segment::Py3, {750, 240}, {1005, 240}, StrokeEnd::Arrow, Ink::Gray},
     {Segment::Py4, {910, 95}, {1005, 95}, StrokeEnd::Arrow, Ink::Gray},
-    {Segment::Sl1, {950, 95}, {950, 240}, StrokeEnd::Plain, Ink::Gray},
+    {Segment::Sl1, {950, 95}, {950, 245}, StrokeEnd::Plain, Ink::Gray},
     {Segment::Sl2, {950, 240}, {1005, 240}, StrokeEnd::Arrow, Ink::None},
 }};
 

@@ -66,19 +66,22 @@ result::result(const Scenario& shown, QWidget* parent)
     copyTableToolStripMenuItem = makeCopyAction(dataGridView1, "copyTableToolStripMenuItem",
                                                 QStringLiteral("Copy table"), copyTableShortcut());
 
+    // Both bases line up under their headings, which start with the grid's
+    // row numbers' margin; the longest caption starts there too, clear of the
+    // window's edge.
     label3 = makeHeading(this, "label3", toQString(wholePackHeading), scale, 12, 383);
-    label17 = makeLabel(this, "label17", toQString(initialTotalCaption), scale, 22, 406);
-    textBoxIniweight = makeOutputField(this, "textBoxIniweight", scale, 123, 402, 80, 20);
-    label25 = makeLabel(this, "label25", toQString(recycledTotalCaption), scale, 1, 433);
-    textBoxRecweight = makeOutputField(this, "textBoxRecweight", scale, 123, 429, 80, 20);
-    labelRE = makeLabel(this, "labelRE", toQString(totalRateCaption), scale, 18, 460);
+    label17 = makeLabel(this, "label17", toQString(initialTotalCaption), scale, 33, 406);
+    textBoxIniweight = makeOutputField(this, "textBoxIniweight", scale, 134, 402, 80, 20);
+    label25 = makeLabel(this, "label25", toQString(recycledTotalCaption), scale, 12, 433);
+    textBoxRecweight = makeOutputField(this, "textBoxRecweight", scale, 134, 429, 80, 20);
+    labelRE = makeLabel(this, "labelRE", toQString(totalRateCaption), scale, 29, 460);
 
-    label1 = makeHeading(this, "label1", toQString(regulationHeading), scale, 8, 487);
-    label4 = makeLabel(this, "label4", toQString(initialTotalCaption), scale, 22, 514);
-    textBoxIniweightEC = makeOutputField(this, "textBoxIniweightEC", scale, 122, 510, 80, 20);
-    label2 = makeLabel(this, "label2", toQString(recycledTotalCaption), scale, 1, 541);
-    textBoxrecycledEC = makeOutputField(this, "textBoxrecycledEC", scale, 122, 537, 80, 20);
-    labelREEC = makeLabel(this, "labelREEC", toQString(totalRateCaption), scale, 18, 568);
+    label1 = makeHeading(this, "label1", toQString(regulationHeading), scale, 12, 487);
+    label4 = makeLabel(this, "label4", toQString(initialTotalCaption), scale, 33, 514);
+    textBoxIniweightEC = makeOutputField(this, "textBoxIniweightEC", scale, 134, 510, 80, 20);
+    label2 = makeLabel(this, "label2", toQString(recycledTotalCaption), scale, 12, 541);
+    textBoxrecycledEC = makeOutputField(this, "textBoxrecycledEC", scale, 134, 537, 80, 20);
+    labelREEC = makeLabel(this, "labelREEC", toQString(totalRateCaption), scale, 29, 568);
 
     btn_materflow =
         makeButton<QPushButton>(this, "btn_materflow", QStringLiteral("Material flow"), scale, 272, 473, 101, 41);

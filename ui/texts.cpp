@@ -2,10 +2,15 @@
 
 #include "model/numbers.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
+#include <QPainter>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -97,6 +102,71 @@ QFont stepLabelFont(bool underlined)
     font.setItalic(true);
     font.setUnderline(underlined);
     return font;
+}
+
+QString withoutTrailingBlanks(const QString& text)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        qsizetype end = line.size();
+        while (end > 0 && line.at(end - 1) == u' ') {
+            --end;
+        }
+        line.truncate(end);
+    }
+    return lines.join(u'\n');
+}
+
+namespace {
+
+// Paints a label as QLabel paints plain text, frame first, with the blanks
+// at its line ends left out: they take no ink but an underline.
+class WordsOnlyPainter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* label = qobject_cast<QLabel*>(watched);
+        if (event->type() != QEvent::Paint || !label || label->textFormat() == Qt::RichText) {
+            return false;
+        }
+        QPainter painter(label);
+        QStyle* style = label->style();
+        if (label->frameShape() != QFrame::NoFrame) {
+            QStyleOptionFrame frame;
+            frame.initFrom(label);
+            frame.rect = label->frameRect();
+            frame.frameShape = label->frameShape();
+            frame.lineWidth = label->lineWidth();
+            frame.midLineWidth = label->midLineWidth();
+            if (label->frameShadow() == QFrame::Sunken) {
+                frame.state |= QStyle::State_Sunken;
+            } else if (label->frameShadow() == QFrame::Raised) {
+                frame.state |= QStyle::State_Raised;
+            }
+            style->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, label);
+        }
+        const int margin = label->margin();
+        const QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        int flags = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        if (label->wordWrap()) {
+            flags |= Qt::TextWordWrap;
+        }
+        style->drawItemText(&painter, area, flags, label->palette(), label->isEnabled(),
+                            withoutTrailingBlanks(label->text()), label->foregroundRole());
+        return true;
+    }
+};
+
+}  // namespace
+
+void underlineWordsOnly(QLabel* label)
+{
+    if (withoutTrailingBlanks(label->text()) != label->text()) {
+        label->installEventFilter(new WordsOnlyPainter(label));
+    }
 }
 
 }  // namespace vantrelrec

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+class QLabel;
+
 namespace vantrelrec {
 
 // The text of a number as every window shows it.
@@ -37,5 +39,13 @@ QFont headingFont(double pointSize, bool italic, bool underlined);
 
 // The heading font of the step labels: narrow, bold, italic, 14.25 pt.
 QFont stepLabelFont(bool underlined);
+
+// `text` without the blanks that end its lines; the line breaks stay.
+QString withoutTrailingBlanks(const QString& text);
+
+// Paints the plain text of `label` without the blanks that end its lines,
+// so that an underlined font underlines its words and not the blank after
+// them; the label's text, size and frame stay as they are.
+void underlineWordsOnly(QLabel* label);
 
 }  // namespace vantrelrec

@@ -142,6 +142,8 @@ private slots:
     void scrollBarStopsAtLastValue();
     void keyboardReachesOnlyTheScrollBar();
     void wheelTurnsThePage();
+    void wheelOverATextTurnsThePage_data();
+    void wheelOverATextTurnsThePage();
 };
 
 void GuideTest::windowFrame()
@@ -489,6 +491,38 @@ void GuideTest::wheelTurnsThePage()
     const int value = scrollBar(window)->value();
     QVERIFY(value > 0);
     QCOMPARE(pageOffset(window), int(contentOffset(value)));
+}
+
+void GuideTest::wheelOverATextTurnsThePage_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char* name : {"textBox1", "textBox2", "textBox3", "textBox4", "textBox5"}) {
+        QTest::newRow(name) << name;
+    }
+}
+
+// Over a text the wheel turns the page too; the text keeps its first line
+// in view.
+void GuideTest::wheelOverATextTurnsThePage()
+{
+    QFETCH(QString, text);
+    guide window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* box = window.findChild<QPlainTextEdit*>(text);
+    QVERIFY(box);
+    // The page brought to where the text shows, and a notch down over it.
+    int value = 0;
+    while (value < scrollBar(window)->maximum() && box->mapTo(&window, QPoint()).y() > window.height() / 2) {
+        scrollBar(window)->setValue(++value);
+    }
+    const int before = scrollBar(window)->value();
+    const QPoint at = box->viewport()->rect().center();
+    QWheelEvent notch(at, box->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box->viewport(), &notch);
+    QCOMPARE(box->verticalScrollBar()->value(), 0);
+    QVERIFY(scrollBar(window)->value() > before);
 }
 
 QTEST_MAIN(GuideTest)

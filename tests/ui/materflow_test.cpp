@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace vantrelrec;
@@ -142,6 +143,8 @@ private slots:
     void stepBoxes();
     void arrows_data();
     void arrows();
+    void oneArrowIntoMetalHydrometallurgy_data();
+    void oneArrowIntoMetalHydrometallurgy();
     void panelPlacements_data();
     void panelPlacements();
     void thirteenRows();
@@ -746,6 +749,62 @@ void MaterialFlowTest::copyShownFlow()
                                 {"Step", "Quantity", "Mass (g)", "Percentage of input"}};
     table.append(rows);
     payload::checkPayload(table, QLocale::system());
+}
+
+void MaterialFlowTest::oneArrowIntoMetalHydrometallurgy_data()
+{
+    QTest::addColumn<double>("fontFactor");
+    QTest::newRow("default font") << 1.0;
+    QTest::newRow("font one and a half times larger") << 1.5;
+}
+
+// From pyrometallurgy down to metal hydrometallurgy the metal phase is one
+// arrow across the two steps' panels: one head, where it meets its step.
+void MaterialFlowTest::oneArrowIntoMetalHydrometallurgy()
+{
+    QFETCH(double, fontFactor);
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPointSizeF(original.pointSizeF() * fontFactor);
+    QApplication::setFont(font);
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(original); });
+
+    materflow window(everyStep());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage image = window.grab().toImage();
+    const QTransform transform = LayoutScale::forFont(window.font()).transform();
+    const auto inWindow = [&](const char* panel, QPointF at) {
+        return window.findChild<QWidget*>(panel)->mapTo(&window, transform.map(at).toPoint());
+    };
+    const QPoint top = inWindow("panelPyro", {175, 120});
+    const QPoint tip = inWindow("panelmHydro", {69, 78});
+    // Each panel's part of the line stands where that panel puts it; the
+    // two may part by a pixel or two of rounding.
+    const int metalTop = window.findChild<QWidget*>("panelmHydro")->mapTo(&window, QPoint()).y();
+    const QRgb pen = green.rgb();
+    const auto widthAt = [&](int y) {
+        const int middle = y < metalTop ? top.x() : tip.x();
+        int left = middle;
+        while (left > 0 && image.pixel(left - 1, y) == pen) {
+            --left;
+        }
+        int right = middle;
+        while (right + 1 < image.width() && image.pixel(right + 1, y) == pen) {
+            ++right;
+        }
+        return image.pixel(middle, y) == pen ? right - left + 1 : 0;
+    };
+    const int shaft = widthAt((top.y() + top.y() + 40) / 2);
+    QVERIFY(shaft > 0);
+    int heads = 0;
+    bool inHead = false;
+    for (int y = top.y(); y <= tip.y(); ++y) {
+        const bool wide = widthAt(y) > shaft * 3 / 2;
+        heads += wide && !inHead ? 1 : 0;
+        inHead = wide;
+    }
+    QCOMPARE(heads, 1);
 }
 
 QTEST_MAIN(MaterialFlowTest)

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -60,6 +61,8 @@ private slots:
     void cleanup();
 
     void emptyBeforeAnyBattery();
+    void totalsClearOfTheEdge_data();
+    void totalsClearOfTheEdge();
     void windowControls_data();
     void windowControls();
     void headingsBoldUnderlined_data();
@@ -121,17 +124,17 @@ void ResultTest::windowControls_data()
     QTest::addColumn<QRect>("design");  // an empty size: sized to the text
     QTest::newRow("grid") << "dataGridView1" << "" << QRect(35, 12, 338, 364);
     QTest::newRow("whole pack") << "label3" << "Based on whole battery pack:" << QRect(12, 383, 0, 0);
-    QTest::newRow("initial") << "label17" << "Initial Total weight:" << QRect(22, 406, 0, 0);
-    QTest::newRow("initial box") << "textBoxIniweight" << "0" << QRect(123, 402, 80, 20);
-    QTest::newRow("recycled") << "label25" << "Recycled Total weight:" << QRect(1, 433, 0, 0);
-    QTest::newRow("recycled box") << "textBoxRecweight" << "0" << QRect(123, 429, 80, 20);
-    QTest::newRow("rate") << "labelRE" << "Total recovery rate:   0%" << QRect(18, 460, 0, 0);
-    QTest::newRow("regulation") << "label1" << "Acc. to regulation 2012/493/EC:" << QRect(8, 487, 0, 0);
-    QTest::newRow("initial EC") << "label4" << "Initial Total weight:" << QRect(22, 514, 0, 0);
-    QTest::newRow("initial EC box") << "textBoxIniweightEC" << "0" << QRect(122, 510, 80, 20);
-    QTest::newRow("recycled EC") << "label2" << "Recycled Total weight:" << QRect(1, 541, 0, 0);
-    QTest::newRow("recycled EC box") << "textBoxrecycledEC" << "0" << QRect(122, 537, 80, 20);
-    QTest::newRow("rate EC") << "labelREEC" << "Total recovery rate:   0%" << QRect(18, 568, 0, 0);
+    QTest::newRow("initial") << "label17" << "Initial Total weight:" << QRect(33, 406, 0, 0);
+    QTest::newRow("initial box") << "textBoxIniweight" << "0" << QRect(134, 402, 80, 20);
+    QTest::newRow("recycled") << "label25" << "Recycled Total weight:" << QRect(12, 433, 0, 0);
+    QTest::newRow("recycled box") << "textBoxRecweight" << "0" << QRect(134, 429, 80, 20);
+    QTest::newRow("rate") << "labelRE" << "Total recovery rate:   0%" << QRect(29, 460, 0, 0);
+    QTest::newRow("regulation") << "label1" << "Acc. to regulation 2012/493/EC:" << QRect(12, 487, 0, 0);
+    QTest::newRow("initial EC") << "label4" << "Initial Total weight:" << QRect(33, 514, 0, 0);
+    QTest::newRow("initial EC box") << "textBoxIniweightEC" << "0" << QRect(134, 510, 80, 20);
+    QTest::newRow("recycled EC") << "label2" << "Recycled Total weight:" << QRect(12, 541, 0, 0);
+    QTest::newRow("recycled EC box") << "textBoxrecycledEC" << "0" << QRect(134, 537, 80, 20);
+    QTest::newRow("rate EC") << "labelREEC" << "Total recovery rate:   0%" << QRect(29, 568, 0, 0);
     QTest::newRow("material flow") << "btn_materflow" << "Material flow" << QRect(272, 473, 101, 41);
 }
 
@@ -686,6 +689,49 @@ void ResultTest::materialFlowOpensModalEachPress()
     QVERIFY(second);
     QVERIFY(second->isVisible());
     QCOMPARE(second->windowModality(), Qt::ApplicationModal);
+}
+
+void ResultTest::totalsClearOfTheEdge_data()
+{
+    QTest::addColumn<double>("fontFactor");
+    QTest::newRow("default font") << 1.0;
+    QTest::newRow("font one and a half times larger") << 1.5;
+}
+
+// Below the grid no text comes near the window's left edge, and the two
+// basis headings start in one column, as drawn.
+void ResultTest::totalsClearOfTheEdge()
+{
+    QFETCH(double, fontFactor);
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPointSizeF(original.pointSizeF() * fontFactor);
+    QApplication::setFont(font);
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(original); });
+
+    result window(lgZoeOn(Route{7, false, DismantlingLevel::None}));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage image = window.grab().toImage();
+    const auto firstInk = [&](const QRect& area) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    return x;
+                }
+            }
+        }
+        return -1;
+    };
+    const LayoutScale scale = LayoutScale::application();
+    const int gridBottom = window.findChild<QWidget*>("dataGridView1")->geometry().bottom();
+    const QRect below(0, gridBottom + 1, window.width(), window.height() - gridBottom - 1);
+    QVERIFY(firstInk(below) >= scale.x(10));
+    const auto headingInk = [&](const char* name) {
+        return firstInk(window.findChild<QWidget*>(name)->geometry().adjusted(-scale.x(6), 0, 0, 0));
+    };
+    QVERIFY(headingInk("label3") >= 0);
+    QVERIFY(qAbs(headingInk("label3") - headingInk("label1")) <= 1);
 }
 
 QTEST_MAIN(ResultTest)

@@ -474,11 +474,8 @@ void ScreenFitTest::everyControlComesIntoView()
         QVERIFY2(inView(control, shown), qPrintable(control->objectName()));
         ++reached;
     }
-    // The about window has nothing to use.
-    QCOMPARE(reached > 0, window != QStringLiteral("About"));
-    if (!reached) {
-        return;
-    }
+    // Every window has a control to use; the about window its Close button.
+    QVERIFY(reached > 0);
 
     // Walking the tab chain shows each control as it takes the focus.
     for (int step = 0; step < 40; ++step) {

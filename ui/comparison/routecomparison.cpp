@@ -503,7 +503,7 @@ bool RouteComparisonWindow::saveChart(const QString& path)
     if (!written) {
         const QString reason = file.errorString().isEmpty() ? QStringLiteral("unknown error") : file.errorString();
         file.cancelWriting();
-        showMessage(this, QStringLiteral("The chart could not be saved as %1: %2").arg(path, reason));
+        showMessage(this, QStringLiteral("The chart could not be saved as %1: %2").arg(path, reason), MessageKind::Warning);
     }
     return written;
 }
