@@ -17,10 +17,10 @@
 
 #include "painted_texts.h"
 
-#include "ui/firstpaint.h"
-#include "ui/mainui.h"
-#include "ui/messages.h"
-#include "ui/startup.h"
+#include "ui/desktop/firstpaint.h"
+#include "ui/windows/mainmenu.h"
+#include "ui/desktop/messages.h"
+#include "ui/desktop/startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -237,7 +237,7 @@ int main(int argc, char** argv)
         return 2;
     }
     vantrelrec::prepareApplication();
-    vantrelrec::mainui menu;
+    vantrelrec::MainMenu menu;
     // Measures once the main menu has painted, as it has before a user can
     // click on it; its own first paint is no part of any opening.
     vantrelrec::afterFirstPaint(&menu, [&menu, chosen, options] {

@@ -1,6 +1,6 @@
-#include "ui/about.h"
-#include "ui/pictures.h"
-#include "ui/scaling.h"
+#include "ui/windows/aboutwindow.h"
+#include "ui/look/pictures.h"
+#include "ui/desktop/scaling.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,7 +28,7 @@ private slots:
 
 void AboutTest::window()
 {
-    About about;
+    AboutWindow about;
     QCOMPARE(about.objectName(), QStringLiteral("About"));
     QCOMPARE(about.windowTitle(), QStringLiteral("About"));
     QCOMPARE(about.size(), LayoutScale::application().size(503, 288));
@@ -55,7 +55,7 @@ void AboutTest::statements()
     QFETCH(QString, name);
     QFETCH(QPoint, designPosition);
     QFETCH(QStringList, lines);
-    About about;
+    AboutWindow about;
     auto* label = about.findChild<QLabel*>(name);
     QVERIFY(label);
     // The developer's statement is rich text for its mail link.
@@ -84,7 +84,7 @@ void AboutTest::pictures()
     QFETCH(QRect, design);
     QFETCH(QString, resource);
     QFETCH(QSize, pictureSize);
-    About about;
+    AboutWindow about;
     auto* box = about.findChild<PictureBox*>(name);
     QVERIFY(box);
     QCOMPARE(box->geometry(), LayoutScale::application().rect(design.x(), design.y(), design.width(), design.height()));
@@ -101,7 +101,7 @@ void AboutTest::pictures()
 
 void AboutTest::nothingTakesTheFocus()
 {
-    About about;
+    AboutWindow about;
     for (const char* name : {"pictureBox1", "label1", "pictureBox2", "label2"}) {
         QCOMPARE(about.findChild<QWidget*>(QString::fromLatin1(name))->focusPolicy(), Qt::NoFocus);
     }
@@ -110,7 +110,7 @@ void AboutTest::nothingTakesTheFocus()
 // The version of this build, below the statements.
 void AboutTest::version()
 {
-    About about;
+    AboutWindow about;
     auto* label = about.findChild<QLabel*>("labelVersion");
     QVERIFY(label);
     QCOMPARE(label->text(), QStringLiteral("Version " VANTREL_VERSION));
@@ -123,7 +123,7 @@ void AboutTest::version()
 void AboutTest::closeButton()
 {
     for (const bool byKey : {false, true}) {
-        About about;
+        AboutWindow about;
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         auto* button = about.findChild<QPushButton*>("buttonClose");
@@ -142,7 +142,7 @@ void AboutTest::closeButton()
 // The address is a mail link that the desktop opens.
 void AboutTest::mailLink()
 {
-    About about;
+    AboutWindow about;
     auto* label = about.findChild<QLabel*>("label2");
     QVERIFY(label->text().contains(
         QStringLiteral("<a href=\"mailto:info@vantrel-recycling.example\">info@vantrel-recycling.example</a>")));

@@ -4,9 +4,9 @@
 
 #include "model/scenario.h"
 #include "tests/model/confirmed_pack.h"
-#include "ui/mainui.h"
-#include "ui/materflow.h"
-#include "ui/result.h"
+#include "ui/windows/mainmenu.h"
+#include "ui/windows/materialflowwindow.h"
+#include "ui/windows/resultswindow.h"
 #include "window_helpers.h"
 
 #include <QTest>
@@ -84,11 +84,11 @@ void FramesTest::everyEdgeDrawn()
     const Scenario scenario = lgZoeOn(Route{7, false, DismantlingLevel::ToModule});
     std::unique_ptr<QWidget> shown;
     if (window == QLatin1String("mainui")) {
-        shown = std::make_unique<mainui>();
+        shown = std::make_unique<MainMenu>();
     } else if (window == QLatin1String("result")) {
-        shown = std::make_unique<result>(scenario);
+        shown = std::make_unique<ResultsWindow>(scenario);
     } else {
-        shown = std::make_unique<materflow>(scenario);
+        shown = std::make_unique<MaterialFlowWindow>(scenario);
     }
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));

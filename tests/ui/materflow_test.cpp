@@ -2,10 +2,10 @@
 #include "model/flow.h"
 #include "model/scenario.h"
 #include "payload.h"
-#include "ui/grids.h"
-#include "ui/materflow.h"
-#include "ui/scaling.h"
-#include "ui/texts.h"
+#include "ui/widgets/grids.h"
+#include "ui/windows/materialflowwindow.h"
+#include "ui/desktop/scaling.h"
+#include "ui/look/texts.h"
 #include "window_helpers.h"
 
 #include <QAction>
@@ -96,7 +96,7 @@ constexpr std::array<CopiedBox, 16> copiedBoxes = {{
 
 // Every box the diagram shows, as the rows its copy lists: the step label on
 // one line, the quantity, the mass and its percentage.
-QList<QStringList> shownFlowRows(const materflow& window)
+QList<QStringList> shownFlowRows(const MaterialFlowWindow& window)
 {
     QList<QStringList> rows;
     for (const CopiedBox& copied : copiedBoxes) {
@@ -114,7 +114,7 @@ QList<QStringList> shownFlowRows(const materflow& window)
     return rows;
 }
 
-QAction* actionOf(const materflow& window, const char* name)
+QAction* actionOf(const MaterialFlowWindow& window, const char* name)
 {
     return gridOf(window)->findChild<QAction*>(QString::fromLatin1(name));
 }
@@ -192,7 +192,7 @@ void MaterialFlowTest::windowControls()
     QFETCH(QString, parent);
     QFETCH(QString, text);
     QFETCH(QRect, geometry);
-    materflow window(Scenario{});
+    MaterialFlowWindow window(Scenario{});
     const LayoutScale scale = LayoutScale::application();
     QCOMPARE(window.windowTitle(), QStringLiteral("Detailed material flow: ") + toQString(scenarioDescription(Scenario{})));
     QCOMPARE(window.size(), scale.size(1384, 556));
@@ -243,7 +243,7 @@ void MaterialFlowTest::fonts()
     QFETCH(QString, family);
     QFETCH(double, pointSize);
     QFETCH(bool, underlined);
-    materflow window(Scenario{});
+    MaterialFlowWindow window(Scenario{});
     const QFont font = window.findChild<QLabel*>(name)->font();
     if (family == QLatin1String("Microsoft Sans Serif")) {
         QCOMPARE(QFontInfo(font).family(), shownSansSerifFace());
@@ -262,7 +262,7 @@ void MaterialFlowTest::fonts()
 
 void MaterialFlowTest::elementGrid()
 {
-    materflow window(oneElement(5, 1000, 4, 0, false));
+    MaterialFlowWindow window(oneElement(5, 1000, 4, 0, false));
     QTableWidget* grid = gridOf(window);
     QCOMPARE(grid->columnCount(), 1);
     QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Element"));
@@ -299,7 +299,7 @@ void MaterialFlowTest::stepLabels()
     QFETCH(QString, panel);
     QFETCH(QString, text);
     QFETCH(QRect, geometry);
-    materflow window(everyStep());
+    MaterialFlowWindow window(everyStep());
     auto* label = window.findChild<QLabel*>(name);
     QVERIFY(label);
     QCOMPARE(label->parentWidget()->objectName(), panel);
@@ -368,7 +368,7 @@ void MaterialFlowTest::stepBoxes()
     QFETCH(QRect, boxGeometry);
     QFETCH(QString, label);
     QFETCH(QPoint, labelPosition);
-    materflow window(everyStep());
+    MaterialFlowWindow window(everyStep());
     auto* field = window.findChild<QLineEdit*>(box);
     QVERIFY(field);
     QCOMPARE(field->parentWidget()->objectName(), panel);
@@ -425,7 +425,7 @@ void MaterialFlowTest::arrows()
     QFETCH(QPointF, to);
     QFETCH(QColor, colour);
     QFETCH(bool, tipClear);
-    materflow window(everyStep());
+    MaterialFlowWindow window(everyStep());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage image = window.grab().toImage();
@@ -472,7 +472,7 @@ void MaterialFlowTest::panelPlacements()
     state.route.code = cas;
     state.route.dismantling = static_cast<DismantlingLevel>(dismant);
     state.route.slagToMineralHydro = slag;
-    materflow window(state);
+    MaterialFlowWindow window(state);
     window.show();
     const LayoutScale scale = LayoutScale::application();
     const std::array<PanelPlacement, flowPanelCount> placements = vantrelrec::panelPlacements(state.route);
@@ -493,7 +493,7 @@ void MaterialFlowTest::thirteenRows()
                         modulePackCopperElement}) {
         state.pack.masses[static_cast<std::size_t>(element)] = 100.0 + element;
     }
-    materflow window(state);
+    MaterialFlowWindow window(state);
     QTableWidget* grid = gridOf(window);
     QStringList labels;
     for (int row = 0; row < grid->rowCount(); ++row) {
@@ -508,7 +508,7 @@ void MaterialFlowTest::thirteenRows()
 
 void MaterialFlowTest::tinyMassHasARow()
 {
-    materflow window(oneElement(11, 1e-9, 4, 0, false));
+    MaterialFlowWindow window(oneElement(11, 1e-9, 4, 0, false));
     QCOMPARE(gridOf(window)->rowCount(), 1);
     QCOMPARE(gridOf(window)->item(0, 0)->text(), QStringLiteral("Si"));
 }
@@ -517,7 +517,7 @@ void MaterialFlowTest::firstRowShownAtOnce()
 {
     Scenario state = oneElement(5, 1000, 4, 0, false);
     state.pack.masses[modulePackSteelElement] = 988;
-    materflow window(state);
+    MaterialFlowWindow window(state);
     QTableWidget* grid = gridOf(window);
     QVERIFY(grid->selectionModel()->selectedRows().isEmpty());
     QCOMPARE(boxText(window, "textBoxinput"), QString());
@@ -572,7 +572,7 @@ void MaterialFlowTest::cobaltRecyclingProcess1()
     QFETCH(QString, text);
     QFETCH(QString, label);
     QFETCH(QString, percent);
-    materflow window(oneElement(5, 1000, 4, 0, false));
+    MaterialFlowWindow window(oneElement(5, 1000, 4, 0, false));
     window.show();
     QCOMPARE(boxText(window, box), text);
     if (!label.isEmpty()) {
@@ -631,7 +631,7 @@ void MaterialFlowTest::selectedRowUpdatesEveryBox()
     Scenario state = oneElement(5, 1000, 4, 1, false);
     state.pack.masses[modulePackSteelElement] = 988;
     state.pack.modulePackMasses[packLevelSteelSlot] = 52;
-    materflow window(state);
+    MaterialFlowWindow window(state);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTableWidget* grid = gridOf(window);
@@ -653,7 +653,7 @@ void MaterialFlowTest::arrowKeyChangesElement()
 {
     Scenario state = oneElement(5, 1000, 4, 0, false);
     state.pack.masses[6] = 500;
-    materflow window(state);
+    MaterialFlowWindow window(state);
     showActive(window);
     QTableWidget* grid = gridOf(window);
     grid->setFocus();
@@ -668,7 +668,7 @@ void MaterialFlowTest::arrowKeyChangesElement()
 
 void MaterialFlowTest::nothingComputedWithoutRows()
 {
-    materflow window(everyStep());
+    MaterialFlowWindow window(everyStep());
     window.show();
     QCOMPARE(gridOf(window)->rowCount(), 0);
     for (const QString& name : allBoxes) {
@@ -684,7 +684,7 @@ void MaterialFlowTest::nothingComputedWithoutRows()
 
 void MaterialFlowTest::copyActionsOfTheGrid()
 {
-    materflow empty(everyStep());
+    MaterialFlowWindow empty(everyStep());
     empty.show();
     QStringList texts;
     for (QAction* action : gridOf(empty)->actions()) {
@@ -697,7 +697,7 @@ void MaterialFlowTest::copyActionsOfTheGrid()
 
     Scenario state = lgZoe();
     state.route.code = 7;
-    materflow window(state);
+    MaterialFlowWindow window(state);
     QVERIFY(!actionOf(window, "copyToolStripMenuItem")->isEnabled());
     window.show();
     QVERIFY(actionOf(window, "copyToolStripMenuItem")->isEnabled());
@@ -728,7 +728,7 @@ void MaterialFlowTest::copyShownFlow()
     state.route.code = cas;
     state.route.dismantling = static_cast<DismantlingLevel>(dismant);
     state.route.slagToMineralHydro = slag;
-    materflow window(state);
+    MaterialFlowWindow window(state);
     showActive(window);
     QTableWidget* grid = gridOf(window);
     const QList<QTableWidgetItem*> found = grid->findItems(element, Qt::MatchExactly);
@@ -769,7 +769,7 @@ void MaterialFlowTest::oneArrowIntoMetalHydrometallurgy()
     QApplication::setFont(font);
     const auto restoreFont = qScopeGuard([&] { QApplication::setFont(original); });
 
-    materflow window(everyStep());
+    MaterialFlowWindow window(everyStep());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage image = window.grab().toImage();

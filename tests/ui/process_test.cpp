@@ -1,10 +1,10 @@
-#include "ui/process.h"
+#include "ui/windows/processwindow.h"
 
 #include "model/scenario.h"
-#include "ui/messages.h"
-#include "ui/processdiagram.h"
-#include "ui/scaling.h"
-#include "ui/texts.h"
+#include "ui/desktop/messages.h"
+#include "ui/widgets/routediagram.h"
+#include "ui/desktop/scaling.h"
+#include "ui/look/texts.h"
 #include "window_helpers.h"
 
 #include <QApplication>
@@ -136,9 +136,9 @@ private slots:
 
 private:
     // Records what `window` confirms.
-    void listen(process& window)
+    void listen(ProcessWindow& window)
     {
-        connect(&window, &process::routeConfirmed, this, [this](const Route& route) { confirmed.append(route); });
+        connect(&window, &ProcessWindow::routeConfirmed, this, [this](const Route& route) { confirmed.append(route); });
     }
 
     QStringList messages;
@@ -154,7 +154,7 @@ void ProcessTest::init()
 
 void ProcessTest::freshWindow()
 {
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     const LayoutScale scale = LayoutScale::application();
     QCOMPARE(window.objectName(), QStringLiteral("process"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Recycling process selection"));
@@ -185,7 +185,7 @@ void ProcessTest::stepLabels()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QPoint, design);
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     const auto* label = window.findChild<QLabel*>(name);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
@@ -226,7 +226,7 @@ void ProcessTest::controls()
     QFETCH(QString, parent);
     QFETCH(QString, text);
     QFETCH(QPoint, design);
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     const LayoutScale scale = LayoutScale::application();
     const auto* button = window.findChild<QAbstractButton*>(name);
     QVERIFY(button);
@@ -261,7 +261,7 @@ void ProcessTest::controls()
 
 void ProcessTest::tabOrderAndFocus()
 {
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     const QStringList expected = {"buttonOk", "Tyes", "Tno", "Dyes", "Dno", "dismantmodule", "dismantcell",
                                   "Myes",     "Mno",  "Pyes", "Pno", "Checkboxslag", "linkLabel1"};
     auto* ok = window.findChild<QWidget*>("buttonOk");
@@ -331,7 +331,7 @@ void ProcessTest::availableControls()
     QFETCH(bool, pyro);
     QFETCH(bool, slag);
     QFETCH(QStringList, checked);
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     clickAll(window, clicks);
@@ -351,7 +351,7 @@ void ProcessTest::availableControls()
 
 void ProcessTest::okBeforeAnyAnswer()
 {
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -378,7 +378,7 @@ void ProcessTest::dismantlingLevel()
 {
     QFETCH(QStringList, clicks);
     QFETCH(DismantlingLevel, level);
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -433,7 +433,7 @@ void ProcessTest::confirmation()
     QFETCH(int, dismant);
     QFETCH(QString, message);
     QFETCH(bool, closes);
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -458,7 +458,7 @@ void ProcessTest::routeConfirmedBeforeItsMessage()
         messages << text;
         confirmedAtMessage = confirmed.size();
     });
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -491,7 +491,7 @@ void ProcessTest::messageBoxDefersClose()
     QFETCH(int, cas);
     QFETCH(bool, closes);
     setMessagePresenter({});
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -517,7 +517,7 @@ void ProcessTest::messageBoxDefersClose()
 
 void ProcessTest::rejectedRouteThenCloseBox()
 {
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -551,7 +551,7 @@ void ProcessTest::opensOnTheConfirmedAnswers()
 {
     QFETCH(Route, route);
     QFETCH(QStringList, checked);
-    process window(route);
+    ProcessWindow window(route);
     listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -588,7 +588,7 @@ void ProcessTest::namesTheRouteBeforeOk()
 {
     QFETCH(QStringList, clicks);
     QFETCH(QString, status);
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     clickAll(window, clicks);
@@ -602,7 +602,7 @@ void ProcessTest::namesTheRouteBeforeOk()
 
 void ProcessTest::explanationLink()
 {
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* link = window.findChild<QLabel*>("linkLabel1");
@@ -758,7 +758,7 @@ void ProcessTest::diagramGeometryOfTheGreenOnlySegments()
 
 void ProcessTest::paintedDiagram()
 {
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QTransform toPixels = LayoutScale::application().transform();
@@ -836,7 +836,7 @@ void ProcessTest::diagramCornersAreSquare()
     QApplication::setFont(font);
     const auto restoreFont = qScopeGuard([&] { QApplication::setFont(original); });
 
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     clickAll(window, {"Dyes", "Tyes", "Myes", "Pyes", "Checkboxslag"});
@@ -895,7 +895,7 @@ void ProcessTest::underlinesEndWithTheWords()
     QApplication::setFont(font);
     const auto restoreFont = qScopeGuard([&] { QApplication::setFont(original); });
 
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* label = window.findChild<QLabel*>(name);
@@ -945,7 +945,7 @@ void ProcessTest::messageBoxLook()
     QFETCH(QString, text);
     QFETCH(int, icon);
     setMessagePresenter({});
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     clickAll(window, clicks);
@@ -992,7 +992,7 @@ void ProcessTest::messageBoxLook()
 // After the explanation, the next Enter presses OK.
 void ProcessTest::enterAfterTheExplanationPressesOk()
 {
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     listen(window);
     window.show();
     QVERIFY(madeActive(window));

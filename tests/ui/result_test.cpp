@@ -5,12 +5,12 @@
 #include "model/routes.h"
 #include "model/scenario.h"
 #include "payload.h"
-#include "ui/grids.h"
-#include "ui/materflow.h"
-#include "ui/result.h"
-#include "ui/scaling.h"
-#include "ui/tablecopy.h"
-#include "ui/texts.h"
+#include "ui/widgets/grids.h"
+#include "ui/windows/materialflowwindow.h"
+#include "ui/windows/resultswindow.h"
+#include "ui/desktop/scaling.h"
+#include "ui/desktop/tablecopy.h"
+#include "ui/look/texts.h"
 #include "window_helpers.h"
 
 #include <QAction>
@@ -105,7 +105,7 @@ void ResultTest::cleanup()
 // A scenario without a pack: nothing to show, and no flow to open.
 void ResultTest::emptyBeforeAnyBattery()
 {
-    result window(Scenario{});
+    ResultsWindow window(Scenario{});
     QCOMPARE(gridOf(window)->rowCount(), 0);
     for (const char* name : {"textBoxIniweight", "textBoxRecweight", "textBoxIniweightEC", "textBoxrecycledEC"}) {
         QCOMPARE(boxText(window, name), QStringLiteral("0"));
@@ -143,7 +143,7 @@ void ResultTest::windowControls()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QRect, design);
-    result window(Scenario{});
+    ResultsWindow window(Scenario{});
     const LayoutScale scale = LayoutScale::application();
     QCOMPARE(window.windowTitle(), QStringLiteral("Recycling results: ") + toQString(scenarioDescription(Scenario{})));
     QCOMPARE(window.size(), scale.size(411, 640));
@@ -176,7 +176,7 @@ void ResultTest::headingsBoldUnderlined_data()
 void ResultTest::headingsBoldUnderlined()
 {
     QFETCH(QString, name);
-    result window(Scenario{});
+    ResultsWindow window(Scenario{});
     const QFont font = window.findChild<QLabel*>(name)->font();
     QCOMPARE(font.pointSizeF(), 8.25);
     QVERIFY(font.bold());
@@ -198,7 +198,7 @@ void ResultTest::totalBoxesReadOnly_data()
 void ResultTest::totalBoxesReadOnly()
 {
     QFETCH(QString, name);
-    result window(lgZoe());
+    ResultsWindow window(lgZoe());
     showActive(window);
     auto* box = window.findChild<QLineEdit*>(name);
     QVERIFY(box->isReadOnly());
@@ -229,7 +229,7 @@ void ResultTest::gridColumns()
     QFETCH(QString, name);
     QFETCH(QString, header);
     QFETCH(int, width);
-    result window(Scenario{});
+    ResultsWindow window(Scenario{});
     QTableWidget* grid = gridOf(window);
     QCOMPARE(grid->columnCount(), 4);
     QCOMPARE(grid->horizontalHeaderItem(column)->text(), header);
@@ -239,7 +239,7 @@ void ResultTest::gridColumns()
 
 void ResultTest::gridHeaderFitsWrappedTexts()
 {
-    result window(Scenario{});
+    ResultsWindow window(Scenario{});
     window.show();
     QTableWidget* grid = gridOf(window);
     QHeaderView* header = grid->horizontalHeader();
@@ -259,7 +259,7 @@ void ResultTest::gridHeaderFitsWrappedTexts()
 
 void ResultTest::gridIsReadOnlyWithWholeRowSelection()
 {
-    result window(lgZoe());
+    ResultsWindow window(lgZoe());
     showActive(window);
     QTableWidget* grid = gridOf(window);
     QVERIFY(grid->verticalHeader()->isVisible());
@@ -368,7 +368,7 @@ void ResultTest::recyclingProcess4Rows()
     QCOMPARE(toQString(packConfigurations()[0].name), QStringLiteral("Renault ZOE"));
     QCOMPARE(recyclingProcess4(true).code, 7);
     QCOMPARE(toQString(routeMessage(recyclingProcess4(true).code)), QStringLiteral("Recycling process 4"));
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     QTableWidget* grid = gridOf(window);
     QCOMPARE(grid->rowCount(), 12);
     QCOMPARE(rowTexts(grid, row), QStringList({label, initialText, rateText, recycledText}));
@@ -376,7 +376,7 @@ void ResultTest::recyclingProcess4Rows()
 
 void ResultTest::recyclingProcess4Totals()
 {
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     // The recycled masses of the rows, first row first.
     const double wholePack = 0.0 + 25904.292 + 12351.086 + 5056.506 + 2800.693 + 1236.425 + 26910.304 + 0.0 + 0.0 +
                              0.0 + 327.757 + 1669.449 + 952.974;
@@ -406,7 +406,7 @@ void ResultTest::recyclingProcess4Totals()
 void ResultTest::noRowForAnEmptyElement()
 {
     // Al (NCA) of this cell is 0, so it has no row.
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     QCOMPARE(rowOf(gridOf(window), QStringLiteral("Al (NCA)")), -1);
     QCOMPARE(gridOf(window)->item(11, 0)->text(), QStringLiteral("Cu (module/pack)"));
 }
@@ -430,7 +430,7 @@ void ResultTest::saysItsScenario()
 {
     QFETCH(Scenario, scenario);
     QFETCH(QString, description);
-    result window(scenario);
+    ResultsWindow window(scenario);
     showActive(window);
     QCOMPARE(window.windowTitle(), QStringLiteral("Recycling results: ") + description);
     auto* line = window.findChild<QLabel*>(QStringLiteral("labelScenario"));
@@ -445,9 +445,9 @@ void ResultTest::saysItsScenario()
 
 void ResultTest::twoWindowsSideBySide()
 {
-    result before(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow before(lgZoeOn(recyclingProcess4(true)));
     before.show();
-    result after(lgZoeOn(recyclingProcess1(false)));
+    ResultsWindow after(lgZoeOn(recyclingProcess1(false)));
     after.show();
     QVERIFY(before.isVisible() && after.isVisible());
     QVERIFY(!before.isModal() && !after.isModal());
@@ -464,7 +464,7 @@ void ResultTest::twoWindowsSideBySide()
 
 void ResultTest::ctrlCCopiesSelectedRow()
 {
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     showActive(window);
     QTableWidget* grid = gridOf(window);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 4));
@@ -483,7 +483,7 @@ void ResultTest::contextMenuCopiesSelectedRow_data()
 void ResultTest::contextMenuCopiesSelectedRow()
 {
     QFETCH(QContextMenuEvent::Reason, reason);
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     showActive(window);
     QTableWidget* grid = gridOf(window);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 11));
@@ -503,7 +503,7 @@ void ResultTest::contextMenuCopiesSelectedRow()
 
 void ResultTest::contextMenuShowsActionsAddedToTheGrid()
 {
-    result window(Scenario{});
+    ResultsWindow window(Scenario{});
     showActive(window);
     QTableWidget* grid = gridOf(window);
     grid->addAction(new QAction(QStringLiteral("Added later"), grid));
@@ -518,7 +518,7 @@ void ResultTest::contextMenuShowsActionsAddedToTheGrid()
 
 void ResultTest::copyKeepsGridOrder()
 {
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     QTableWidget* grid = gridOf(window);
     QItemSelectionModel* selection = grid->selectionModel();
     selection->select(grid->model()->index(6, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -530,7 +530,7 @@ void ResultTest::copyKeepsGridOrder()
 
 void ResultTest::copyDisabledWithoutSelection()
 {
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     QTableWidget* grid = gridOf(window);
     auto* copy = grid->findChild<QAction*>(QStringLiteral("copyToolStripMenuItem"));
     QVERIFY(copy->isEnabled());
@@ -542,7 +542,7 @@ void ResultTest::copyDisabledWithoutSelection()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 
     // Without a pack there is no row to select.
-    result empty(Scenario{});
+    ResultsWindow empty(Scenario{});
     showActive(empty);
     QVERIFY(!gridOf(empty)->findChild<QAction*>(QStringLiteral("copyToolStripMenuItem"))->isEnabled());
     QTest::keySequence(gridOf(empty), QKeySequence(QKeySequence::Copy));
@@ -551,7 +551,7 @@ void ResultTest::copyDisabledWithoutSelection()
 
 void ResultTest::opensWithFirstRowSelected()
 {
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     showActive(window);
     QTableWidget* grid = gridOf(window);
     QCOMPARE(grid->currentRow(), 0);
@@ -563,7 +563,7 @@ void ResultTest::opensWithFirstRowSelected()
 
 void ResultTest::copyRowPayload()
 {
-    result window(lgZoeOn(recyclingProcess1(false)));
+    ResultsWindow window(lgZoeOn(recyclingProcess1(false)));
     showActive(window);
     QTableWidget* grid = gridOf(window);
     const int co = rowOf(grid, QStringLiteral("Co"));
@@ -577,7 +577,7 @@ void ResultTest::copyRowPayload()
 namespace {
 
 // Every text the results window shows, as the table rows it copies.
-QList<QStringList> shownTable(const result& window)
+QList<QStringList> shownTable(const ResultsWindow& window)
 {
     const QTableWidget* grid = gridOf(window);
     QList<QStringList> rows = {{labelText(window, "labelScenario")}};
@@ -606,7 +606,7 @@ QList<QStringList> shownTable(const result& window)
 
 void ResultTest::copyTablePayload()
 {
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     showActive(window);
     QTableWidget* grid = gridOf(window);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 5));
@@ -621,7 +621,7 @@ void ResultTest::copyTablePayload()
 
 void ResultTest::copyTableBeforeAnyBattery()
 {
-    result window(Scenario{});
+    ResultsWindow window(Scenario{});
     auto* copyTable = gridOf(window)->findChild<QAction*>(QStringLiteral("copyTableToolStripMenuItem"));
     QVERIFY(copyTable->isEnabled());
     QVERIFY(!gridOf(window)->findChild<QAction*>(QStringLiteral("copyToolStripMenuItem"))->isEnabled());
@@ -636,7 +636,7 @@ void ResultTest::htmlUsesTheGivenDecimalSeparator()
     const FigureTable table = recoveryTable(scenario, recovery(scenario));
     QMimeData* data = tableMimeData(table, german);
     QGuiApplication::clipboard()->setMimeData(data);
-    result window(scenario);
+    ResultsWindow window(scenario);
     payload::checkPayload(shownTable(window), german);
     const auto co = payload::htmlRows(*QGuiApplication::clipboard()->mimeData())[6];
     QCOMPARE(co[1].text, QStringLiteral("1449,812"));
@@ -647,7 +647,7 @@ void ResultTest::htmlUsesTheGivenDecimalSeparator()
 
 void ResultTest::arrowKeysMoveSelectedRow()
 {
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     showActive(window);
     QTableWidget* grid = gridOf(window);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 2));
@@ -669,11 +669,11 @@ void ResultTest::arrowKeysMoveSelectedRow()
 
 void ResultTest::materialFlowOpensModalEachPress()
 {
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     showActive(window);
     auto* button = window.findChild<QPushButton*>(QStringLiteral("btn_materflow"));
     QTest::mouseClick(button, Qt::LeftButton);
-    QPointer<materflow> first = window.findChild<materflow*>();
+    QPointer<MaterialFlowWindow> first = window.findChild<MaterialFlowWindow*>();
     QVERIFY(first);
     QVERIFY(first->isVisible());
     QCOMPARE(first->windowModality(), Qt::ApplicationModal);
@@ -685,7 +685,7 @@ void ResultTest::materialFlowOpensModalEachPress()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!first);
     QTest::mouseClick(button, Qt::LeftButton);
-    auto* second = window.findChild<materflow*>();
+    auto* second = window.findChild<MaterialFlowWindow*>();
     QVERIFY(second);
     QVERIFY(second->isVisible());
     QCOMPARE(second->windowModality(), Qt::ApplicationModal);
@@ -709,7 +709,7 @@ void ResultTest::totalsClearOfTheEdge()
     QApplication::setFont(font);
     const auto restoreFont = qScopeGuard([&] { QApplication::setFont(original); });
 
-    result window(lgZoeOn(Route{7, false, DismantlingLevel::None}));
+    ResultsWindow window(lgZoeOn(Route{7, false, DismantlingLevel::None}));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage image = window.grab().toImage();

@@ -5,14 +5,14 @@
 #include "model/recovery.h"
 #include "model/routes.h"
 #include "model/targets.h"
-#include "ui/comparison/chartgeometry.h"
-#include "ui/comparison/recoverychart.h"
-#include "ui/comparison/routecomparison.h"
-#include "ui/mainui.h"
-#include "ui/messages.h"
-#include "ui/result.h"
-#include "ui/tablecopy.h"
-#include "ui/texts.h"
+#include "ui/widgets/chartgeometry.h"
+#include "ui/widgets/recoverychart.h"
+#include "ui/windows/routecomparisonwindow.h"
+#include "ui/windows/mainmenu.h"
+#include "ui/desktop/messages.h"
+#include "ui/windows/resultswindow.h"
+#include "ui/desktop/tablecopy.h"
+#include "ui/look/texts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -280,7 +280,7 @@ void RouteComparisonTest::everyFigureAsAResultsWindowShowsIt()
     RouteComparisonWindow window(pack, slag, dismantling);
     QTableWidget* grid = gridNamed(&window, "comparisonGrid");
     for (int process = 1; process <= processCount; ++process) {
-        result shown(Scenario{pack, {processRouteCode(process), slag, dismantling}});
+        ResultsWindow shown(Scenario{pack, {processRouteCode(process), slag, dismantling}});
         QCOMPARE(shown.objectName(), QStringLiteral("result"));
         auto* resultGrid = shown.findChild<QTableWidget*>(QStringLiteral("dataGridView1"));
         QStringList fromResults;
@@ -547,7 +547,7 @@ void RouteComparisonTest::fitsALaptopScreen()
     QFont font = defaultFont;
     font.setPointSizeF(defaultFont.pointSizeF() * fontScale);
     QApplication::setFont(font);
-    mainui menu;
+    MainMenu menu;
     auto* window = new RouteComparisonWindow(confirmPack(0, 0), false, DismantlingLevel::None, &menu);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
@@ -564,7 +564,7 @@ void RouteComparisonTest::fitsALaptopScreen()
 
 void RouteComparisonTest::mainMenuEntryNeedsAPack()
 {
-    mainui menu;
+    MainMenu menu;
     menu.show();
     auto* entry = menu.findChild<QPushButton*>(QStringLiteral("button6"));
     QVERIFY(entry);
@@ -600,7 +600,7 @@ void RouteComparisonTest::mainMenuEntryNeedsAPack()
 
 void RouteComparisonTest::mainMenuOpensOnTheLastConfirmedChoices()
 {
-    mainui menu;
+    MainMenu menu;
     menu.show();
     clickButton(&menu, "button1");
     clickButton(newestVisible("battery"), "button1");
@@ -623,7 +623,7 @@ void RouteComparisonTest::mainMenuOpensOnTheLastConfirmedChoices()
 void RouteComparisonTest::resultsWindowOpensOnItsScenario()
 {
     const Scenario scenario{confirmPack(3, 1), {processRouteCode(4), true, DismantlingLevel::ToModule}};
-    result shown(scenario);
+    ResultsWindow shown(scenario);
     shown.show();
     auto* entry = shown.findChild<QPushButton*>(QStringLiteral("btn_compare"));
     QVERIFY(entry);

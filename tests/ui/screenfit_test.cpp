@@ -3,10 +3,10 @@
 // one and a half times its size, in the default and a dark palette.
 
 #include "tests/model/confirmed_pack.h"
-#include "ui/mainui.h"
-#include "ui/readability.h"
-#include "ui/scaling.h"
-#include "ui/startup.h"
+#include "ui/windows/mainmenu.h"
+#include "ui/look/readability.h"
+#include "ui/desktop/scaling.h"
+#include "ui/desktop/startup.h"
 #include "window_helpers.h"
 
 #include <QAbstractButton>
@@ -55,7 +55,7 @@ QPalette darkPalette()
 
 // Opens `name` the way the user does: from the main menu, the flow window
 // from a results window.
-QWidget* open(mainui& menu, const QString& name)
+QWidget* open(MainMenu& menu, const QString& name)
 {
     static const QHash<QString, const char*> menuButtons = {
         {QStringLiteral("battery"), "button1"}, {QStringLiteral("process"), "button2"},
@@ -79,7 +79,7 @@ QWidget* open(mainui& menu, const QString& name)
 
 // The main menu shown as the tool shows it, then the window `name` opened
 // from it; the menu itself for "mainui".
-QWidget* shownFromMenu(mainui& menu, const QString& name)
+QWidget* shownFromMenu(MainMenu& menu, const QString& name)
 {
     showMainMenu(menu);
     if (!QTest::qWaitForWindowExposed(&menu)) {
@@ -256,7 +256,7 @@ void ScreenFitTest::opensInsideTheAvailableArea()
     QFETCH(QSize, designSize);
     QFETCH(double, fontScale);
     useFontScale(fontScale);
-    mainui menu;
+    MainMenu menu;
     QWidget* shown = shownFromMenu(menu, window);
     QVERIFY(shown);
 
@@ -313,7 +313,7 @@ void ScreenFitTest::showsEveryControlWhole()
 {
     QFETCH(QString, window);
     QFETCH(bool, everyStep);
-    mainui menu;
+    MainMenu menu;
     if (everyStep && window == QStringLiteral("materflow")) {
         showMainMenu(menu);
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
@@ -339,7 +339,7 @@ void ScreenFitTest::partlyShownButtonActsOnTheFirstClick()
 {
     // Large enough that the window scrolls on any of the screens.
     useFontScale(2.5);
-    mainui menu;
+    MainMenu menu;
     QWidget* shown = shownFromMenu(menu, QStringLiteral("process"));
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowActive(shown));
@@ -375,7 +375,7 @@ void ScreenFitTest::windowsCascadeOverTheirOpener()
 {
     QFETCH(double, fontScale);
     useFontScale(fontScale);
-    mainui menu;
+    MainMenu menu;
     QVERIFY(shownFromMenu(menu, QStringLiteral("mainui")));
     confirmThroughWindows(menu);
     QList<QRect> frames{menu.frameGeometry()};
@@ -422,7 +422,7 @@ void ScreenFitTest::mainMenuOpensInsideWithItsFrame()
 {
     QFETCH(double, fontScale);
     useFontScale(fontScale);
-    mainui menu;
+    MainMenu menu;
     const QSize designed = menu.size();
     showMainMenu(menu);
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
@@ -450,7 +450,7 @@ void ScreenFitTest::everyControlComesIntoView()
     QFETCH(QString, window);
     QFETCH(double, fontScale);
     useFontScale(fontScale);
-    mainui menu;
+    MainMenu menu;
     QWidget* shown = shownFromMenu(menu, window);
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowActive(shown));
@@ -490,7 +490,7 @@ void ScreenFitTest::diagramScrollsWithItsControls()
 {
     // Large enough that the window scrolls on any of the screens.
     useFontScale(2.5);
-    mainui menu;
+    MainMenu menu;
     QWidget* shown = shownFromMenu(menu, QStringLiteral("process"));
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowActive(shown));
@@ -538,7 +538,7 @@ void ScreenFitTest::scrollingWindowGoesWithItsFocusInside()
     QFETCH(bool, withItsOpener);
     // Large enough that the window scrolls on any of the screens.
     useFontScale(2.5);
-    mainui menu;
+    MainMenu menu;
     QWidget* shown = shownFromMenu(menu, window);
     QVERIFY(shown);
     const QPointer<QScrollArea> area = shown->findChild<QScrollArea*>(QStringLiteral("screenFitArea"));
@@ -585,7 +585,7 @@ void ScreenFitTest::figuresStandOutFromTheirFields()
     if (dark && !darkWhileOpen) {
         QApplication::setPalette(darkPalette());
     }
-    mainui menu;
+    MainMenu menu;
     QWidget* shown = shownFromMenu(menu, window);
     QVERIFY(shown);
     if (darkWhileOpen) {
@@ -615,7 +615,7 @@ void ScreenFitTest::textsOnFixedColoursStayReadable()
     if (dark) {
         QApplication::setPalette(darkPalette());
     }
-    mainui menu;
+    MainMenu menu;
     QWidget* batteryWindow = shownFromMenu(menu, QStringLiteral("battery"));
     QVERIFY(batteryWindow);
     int checked = 0;
