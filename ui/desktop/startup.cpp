@@ -1,11 +1,11 @@
 #include "ui/desktop/startup.h"
 
 #include "ui/desktop/firstpaint.h"
-#include "ui/windows/mainmenu.h"
 #include "ui/look/marks.h"
 #include "ui/desktop/screenfit.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QLocale>
 #include <QThreadPool>
 
@@ -26,16 +26,15 @@ void prepareApplication()
 {
     applyNumberCulture();
     // Qt's raster engine splits a large fill or picture over the shared pool,
-    // one thread per core, which it must start first: at the battery
-    // window's first paint that took a fifth of its opening on a 15-core
-    // machine. The tool's windows are small; one helper paints them sooner.
-    // The tool itself runs nothing on the pool.
+    // one thread per core, which it must start first. The tool's windows are
+    // small; one helper paints them sooner. The tool itself runs nothing on
+    // the pool.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     // Lets the desktop match the running window to its menu entry.
     QApplication::setDesktopFileName(QStringLiteral("example.vantrel_recycling.vantrelrec"));
 }
 
-void showMainMenu(MainMenu& menu)
+void showMainMenu(QWidget& menu)
 {
     fitToScreen(&menu);
     menu.show();

@@ -4,8 +4,6 @@ class QWidget;
 
 namespace vantrelrec {
 
-class MainMenu;
-
 // Fixes the number convention of the whole process to en-US with a point as
 // decimal separator, whatever the desktop's regional settings. Call it once
 // the application object exists and before any window is built: the
@@ -20,7 +18,7 @@ void prepareApplication();
 // Readies the main menu for its screen and shows it: the tool's start once
 // the menu is built, for the entry point and for whatever measures or checks
 // that start.
-void showMainMenu(MainMenu& menu);
+void showMainMenu(QWidget& menu);
 
 // Gives every window of the tool its icon once `window` has painted for the
 // first time, so that the first picture on screen does not wait for it.
