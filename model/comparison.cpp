@@ -1,4 +1,5 @@
 #include "model/comparison.h"
+#include "model/wording.h"
 
 #include <cstddef>
 #include <utility>

@@ -85,12 +85,4 @@ inline double packLevelMass(const ConfirmedPack& pack, int element)
     return pack.modulePackMasses.at(packLevelSlot(element));
 }
 
-// The dismantling level in words: "no dismantling", "dismantling to module
-// level" or "dismantling to cell level".
-std::string_view dismantlingDescription(DismantlingLevel level);
-
-// The scenario in words, as results and flow windows name it: cell,
-// configuration, process, slag choice and dismantling level.
-std::string scenarioDescription(const Scenario& scenario);
-
 }  // namespace vantrelrec

@@ -1,4 +1,5 @@
 #include "model/targets.h"
+#include "model/wording.h"
 
 #include <gtest/gtest.h>
 

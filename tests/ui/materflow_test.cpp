@@ -1,4 +1,5 @@
 #include "model/elements.h"
+#include "model/wording.h"
 #include "model/flow.h"
 #include "model/scenario.h"
 #include "payload.h"

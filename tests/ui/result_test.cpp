@@ -1,4 +1,5 @@
 #include "model/cells.h"
+#include "model/wording.h"
 #include "model/inventory.h"
 #include "model/pack.h"
 #include "model/recovery.h"

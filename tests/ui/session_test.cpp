@@ -8,6 +8,7 @@
 // VANTREL_SESSION_SEED=<seed> replays them.
 
 #include "model/cells.h"
+#include "model/wording.h"
 #include "model/flow.h"
 #include "model/numbers.h"
 #include "model/pack.h"

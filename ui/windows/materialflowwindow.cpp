@@ -1,4 +1,5 @@
 #include "ui/windows/materialflowwindow.h"
+#include "model/wording.h"
 
 #include "model/elements.h"
 #include "model/tables.h"

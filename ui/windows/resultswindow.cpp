@@ -1,4 +1,5 @@
 #include "ui/windows/resultswindow.h"
+#include "model/wording.h"
 
 #include "model/recovery.h"
 #include "model/tables.h"

@@ -1,4 +1,5 @@
 #include "ui/windows/routecomparisonwindow.h"
+#include "model/wording.h"
 
 #include "model/routes.h"
 #include "model/tables.h"
