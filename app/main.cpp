@@ -1,5 +1,5 @@
-#include "ui/mainui.h"
-#include "ui/startup.h"
+#include "ui/windows/mainmenu.h"
+#include "ui/desktop/startup.h"
 
 #include <QApplication>
 
@@ -8,7 +8,7 @@ int main(int argc, char** argv)
     // The arguments are Qt's to read; the tool itself takes none.
     QApplication application(argc, argv);
     vantrelrec::prepareApplication();
-    vantrelrec::mainui menu;
+    vantrelrec::MainMenu menu;
     vantrelrec::showMainMenu(menu);
     application.exec();
     return 0;

@@ -1,10 +1,10 @@
 // A whole session in one process: the tool's start, then every window opened
 // and used in turn as a user would, then quit.
 
-#include "ui/firstpaint.h"
-#include "ui/mainui.h"
-#include "ui/messages.h"
-#include "ui/startup.h"
+#include "ui/desktop/firstpaint.h"
+#include "ui/windows/mainmenu.h"
+#include "ui/desktop/messages.h"
+#include "ui/desktop/startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     vantrelrec::prepareApplication();
-    vantrelrec::mainui menu;
+    vantrelrec::MainMenu menu;
     vantrelrec::afterFirstPaint(&menu, [&menu] { useEveryWindow(&menu); });
     vantrelrec::showMainMenu(menu);
     return application.exec();

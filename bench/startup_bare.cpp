@@ -1,7 +1,7 @@
 // The yardstick: the smallest Qt Widgets program, one window with one push
 // button, up to its first paint.
 
-#include "ui/firstpaint.h"
+#include "ui/desktop/firstpaint.h"
 
 #include <QApplication>
 #include <QPushButton>

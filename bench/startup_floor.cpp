@@ -6,7 +6,7 @@
 
 #include "painted_texts.h"
 
-#include "ui/firstpaint.h"
+#include "ui/desktop/firstpaint.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 // The tool's own start: the entry point's steps, up to the main menu's first
 // paint.
 
-#include "ui/firstpaint.h"
-#include "ui/mainui.h"
-#include "ui/startup.h"
+#include "ui/desktop/firstpaint.h"
+#include "ui/windows/mainmenu.h"
+#include "ui/desktop/startup.h"
 
 #include <QApplication>
 
@@ -11,7 +11,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     vantrelrec::prepareApplication();
-    vantrelrec::mainui menu;
+    vantrelrec::MainMenu menu;
     vantrelrec::afterFirstPaint(&menu, &QCoreApplication::quit);
     vantrelrec::showMainMenu(menu);
     return application.exec();

@@ -1,6 +1,7 @@
 // One window's opening, from the click on its button to its first paint, in
 // a fresh tool started up to the main menu's first paint. The window to open
-// is the first argument (battery, process, guide, about, result, materflow);
+// is the first argument (battery, process, guide, about, result, materflow,
+// comparison);
 // the program prints the opening's wall time in microseconds. With "again"
 // as the second argument the window is opened and closed once before, so the
 // figure is that of an opening with every cache Qt keeps already filled
@@ -16,10 +17,10 @@
 
 #include "painted_texts.h"
 
-#include "ui/firstpaint.h"
-#include "ui/mainui.h"
-#include "ui/messages.h"
-#include "ui/startup.h"
+#include "ui/desktop/firstpaint.h"
+#include "ui/windows/mainmenu.h"
+#include "ui/desktop/messages.h"
+#include "ui/desktop/startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -154,6 +155,7 @@ struct Opening {
 constexpr Opening openings[] = {
     {"battery", "button1", false}, {"process", "button2", false}, {"guide", "button4", false},
     {"about", "button5", false},   {"result", "button3", true},   {"materflow", "btn_materflow", true},
+    {"comparison", "button6", true},
 };
 
 enum class Mode { Cold, Again, RecordTexts, Floor };
@@ -229,12 +231,13 @@ int main(int argc, char** argv)
     const bool floorTextsMissing = options.mode == Mode::Floor && options.floorTexts.texts.isEmpty();
     if (!known || floorTextsMissing || (!chosen && !(menuOnly && options.mode == Mode::RecordTexts))) {
         std::fprintf(stderr,
-                     "usage: bench_window_open battery|process|guide|about|result|materflow [again | texts FILE | floor FILE]\n"
+                     "usage: bench_window_open battery|process|guide|about|result|materflow|comparison\n"
+                     "       [again | texts FILE | floor FILE]\n"
                      "       bench_window_open menu texts FILE\n");
         return 2;
     }
     vantrelrec::prepareApplication();
-    vantrelrec::mainui menu;
+    vantrelrec::MainMenu menu;
     // Measures once the main menu has painted, as it has before a user can
     // click on it; its own first paint is no part of any opening.
     vantrelrec::afterFirstPaint(&menu, [&menu, chosen, options] {

@@ -1,4 +1,5 @@
 #include "cli/report.h"
+#include "model/wording.h"
 
 #include <nlohmann/json.hpp>
 

@@ -111,7 +111,7 @@ CellValues fieldNumbers(const CellTexts& texts)
 
 std::string weightPercentageText(double component, double total)
 {
-    const double fraction = transfer3(component / total);
+    const double fraction = truncatedToThousandths(component / total);
     std::string text = "(";
     text += numberText(fraction * 100);
     text += " wt.%)";

@@ -31,38 +31,38 @@ public:
     double thermalBlock(std::size_t t, double entering)
     {
         const double collected = show(FlowQuantity::ThermalCollected, entering);
-        const double lost = show(FlowQuantity::ThermalLost, transfer2(collected * thermal[e_][t][0]));
-        return transfer2(collected - lost);
+        const double lost = show(FlowQuantity::ThermalLost, truncatedToHundredths(collected * thermal[e_][t][0]));
+        return truncatedToHundredths(collected - lost);
     }
 
     double mechanicalBlock(std::size_t k, double entering)
     {
         const double collected = show(FlowQuantity::MechanicalCollected, entering);
-        const double recycled = show(FlowQuantity::MechanicalRecycled, transfer2(collected * mechanical[e_][k][2]));
-        const double lost = show(FlowQuantity::MechanicalLost, transfer2(collected * mechanical[e_][k][0]));
-        return transfer2((collected - recycled) - lost);
+        const double recycled = show(FlowQuantity::MechanicalRecycled, truncatedToHundredths(collected * mechanical[e_][k][2]));
+        const double lost = show(FlowQuantity::MechanicalLost, truncatedToHundredths(collected * mechanical[e_][k][0]));
+        return truncatedToHundredths((collected - recycled) - lost);
     }
 
     void mineralHydroBlock(std::size_t q, double entering)
     {
         const double collected = show(FlowQuantity::MineralHydroCollected, entering);
-        show(FlowQuantity::MineralHydroRecycled, transfer2(collected * nmhydro[e_][q][1]));
-        show(FlowQuantity::MineralHydroLost, transfer2(collected * nmhydro[e_][q][0]));
+        show(FlowQuantity::MineralHydroRecycled, truncatedToHundredths(collected * nmhydro[e_][q][1]));
+        show(FlowQuantity::MineralHydroLost, truncatedToHundredths(collected * nmhydro[e_][q][0]));
     }
 
     void pyroBlock(std::size_t p, std::size_t q, std::size_t m, bool slagToHydro, double entering)
     {
         const double collected = show(FlowQuantity::PyroCollected, entering);
         if (slagToHydro) {
-            show(FlowQuantity::PyroLost, transfer2(collected * pyro[e_][p][0]));
-            mineralHydroBlock(q, transfer2(collected * pyro[e_][p][2]));
+            show(FlowQuantity::PyroLost, truncatedToHundredths(collected * pyro[e_][p][0]));
+            mineralHydroBlock(q, truncatedToHundredths(collected * pyro[e_][p][2]));
         } else {
             // Slag that does not go on to mineral hydrometallurgy is lost.
-            show(FlowQuantity::PyroLost, transfer2(collected * (pyro[e_][p][0] + pyro[e_][p][2])));
+            show(FlowQuantity::PyroLost, truncatedToHundredths(collected * (pyro[e_][p][0] + pyro[e_][p][2])));
         }
-        const double metalPhase = show(FlowQuantity::MetalHydroCollected, transfer2(collected * pyro[e_][p][1]));
-        show(FlowQuantity::MetalHydroRecycled, transfer2(metalPhase * mhydro[e_][m][1]));
-        show(FlowQuantity::MetalHydroLost, transfer2(metalPhase * mhydro[e_][m][0]));
+        const double metalPhase = show(FlowQuantity::MetalHydroCollected, truncatedToHundredths(collected * pyro[e_][p][1]));
+        show(FlowQuantity::MetalHydroRecycled, truncatedToHundredths(metalPhase * mhydro[e_][m][1]));
+        show(FlowQuantity::MetalHydroLost, truncatedToHundredths(metalPhase * mhydro[e_][m][0]));
     }
 
 private:
@@ -76,7 +76,7 @@ std::string percentText(double mass, double input)
     if (input == 0.0) {
         return "0%";
     }
-    return numberText(transfer2((mass * 100) / input)) + "%";
+    return numberText(truncatedToHundredths((mass * 100) / input)) + "%";
 }
 
 // x of the first step right of the input panel, and of metal
@@ -106,7 +106,7 @@ MaterialFlow materialFlow(const Scenario& scenario, int element)
     MaterialFlow flow;
     FlowBuilder builder(flow, e);
 
-    const double input = builder.show(FlowQuantity::Input, transfer2(pack.masses[e]));
+    const double input = builder.show(FlowQuantity::Input, truncatedToHundredths(pack.masses[e]));
 
     double first = 0.0;
     if (route.dismantling != DismantlingLevel::None) {
@@ -118,14 +118,14 @@ MaterialFlow materialFlow(const Scenario& scenario, int element)
         if (isModuleElement(element)) {
             const double removed =
                 route.dismantling == DismantlingLevel::ToModule ? packLevelMass(pack, element) : pack.masses[e];
-            lost = transfer2(removed * dismantledLostShare);
-            recycled = transfer2(removed * dismantledRecycledShare);
+            lost = truncatedToHundredths(removed * dismantledLostShare);
+            recycled = truncatedToHundredths(removed * dismantledRecycledShare);
         }
         lost = builder.show(FlowQuantity::DismantlingLost, lost);
         recycled = builder.show(FlowQuantity::DismantlingRecycled, recycled);
-        first = transfer2((input - lost) - recycled);
+        first = truncatedToHundredths((input - lost) - recycled);
     } else {
-        first = transfer2(input);
+        first = truncatedToHundredths(input);
     }
 
     const RouteVariants v = routeVariants(route.code);

@@ -7,17 +7,17 @@ namespace vantrelrec {
 namespace {
 
 // Which cell field fills which entry of the pack inventory.
-constexpr std::array<std::pair<int, CellField>, 10> cellMaterials = {{
-    {0, CellField::SteelHousing},
-    {2, CellField::CuFoils},
-    {3, CellField::AlFoils},
-    {4, CellField::Lithium},
-    {5, CellField::Cobalt},
-    {6, CellField::Nickel},
-    {7, CellField::Manganese},
-    {8, CellField::AluminumNca},
-    {10, CellField::Carbon},
-    {11, CellField::Silicon},
+constexpr std::array<std::pair<Element, CellField>, 10> cellMaterials = {{
+    {Element::SteelHousing, CellField::SteelHousing},
+    {Element::CuFoil, CellField::CuFoils},
+    {Element::AlFoil, CellField::AlFoils},
+    {Element::Lithium, CellField::Lithium},
+    {Element::Cobalt, CellField::Cobalt},
+    {Element::Nickel, CellField::Nickel},
+    {Element::Manganese, CellField::Manganese},
+    {Element::AluminumNca, CellField::AluminumNca},
+    {Element::Carbon, CellField::Carbon},
+    {Element::Silicon, CellField::Silicon},
 }};
 
 }  // namespace
@@ -47,7 +47,7 @@ ConfirmedPack confirmPack(std::size_t cell, std::size_t configuration)
     const int modules = pack.modules;
     const double cells = static_cast<double>(modules * cellsPerModule);
     for (const auto& [element, field] : cellMaterials) {
-        confirmed.masses[static_cast<std::size_t>(element)] = fieldNumber(fields.cell[fieldIndex(field)]) * cells;
+        confirmed.masses[static_cast<std::size_t>(elementIndex(element))] = fieldNumber(fields.cell[fieldIndex(field)]) * cells;
     }
     confirmed.cellsMass = fieldNumber(fields.cell[fieldIndex(CellField::Total)]) * cells;
 

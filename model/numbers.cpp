@@ -8,7 +8,7 @@
 
 namespace vantrelrec {
 
-double transfer(double x, double scale)
+double truncatedTo(double x, double scale)
 {
     const double scaled = x * scale;
     if (std::isnan(scaled)) {

@@ -14,13 +14,13 @@ namespace vantrelrec {
 // (an infinity included) saturates at the nearest bound of that range. The
 // tool's masses stay far inside it, so this only keeps a division by zero
 // from turning into undefined behaviour.
-double transfer(double x, double scale);
+double truncatedTo(double x, double scale);
 
 // Three decimals: the battery selection and results windows.
-inline double transfer3(double x) { return transfer(x, 1000.0); }
+inline double truncatedToThousandths(double x) { return truncatedTo(x, 1000.0); }
 
 // Two decimals: the material flow window.
-inline double transfer2(double x) { return transfer(x, 100.0); }
+inline double truncatedToHundredths(double x) { return truncatedTo(x, 100.0); }
 
 // The text of a number: at most 15 significant digits, a point as decimal
 // separator, no group separators, no trailing zeros (0.57 × 100 shows "57").

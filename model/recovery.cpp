@@ -73,14 +73,14 @@ double rateOf(double recovered, double basis)
     if (basis == 0.0) {
         return 0.0;
     }
-    return transfer3(recovered / basis) * 100;
+    return truncatedToThousandths(recovered / basis) * 100;
 }
 
 RecoveryBasis basisOf(double initial, double recovered)
 {
     RecoveryBasis basis;
-    basis.initialMass = transfer3(initial);
-    basis.recycledMass = transfer3(recovered);
+    basis.initialMass = truncatedToThousandths(initial);
+    basis.recycledMass = truncatedToThousandths(recovered);
     basis.rate = rateOf(recovered, initial);
     basis.initialMassText = numberText(basis.initialMass);
     basis.recycledMassText = numberText(basis.recycledMass);
@@ -141,8 +141,8 @@ Recovery recovery(const Scenario& scenario)
         row.element = element;
         row.label = elementLabel(element);
         row.initialMass = mass;
-        row.rate = transfer3(recovered / mass) * 100;
-        row.recycledMass = transfer3(recovered);
+        row.rate = truncatedToThousandths(recovered / mass) * 100;
+        row.recycledMass = truncatedToThousandths(recovered);
         row.initialMassText = numberText(row.initialMass);
         row.rateText = numberText(row.rate) + "%";
         row.recycledMassText = numberText(row.recycledMass);

@@ -1,8 +1,5 @@
 #include "model/scenario.h"
 
-#include "model/cells.h"
-#include "model/pack.h"
-#include "model/routes.h"
 
 namespace vantrelrec {
 
@@ -15,20 +12,6 @@ std::vector<int> listedElements(const ConfirmedPack& pack)
         }
     }
     return listed;
-}
-
-std::string scenarioDescription(const Scenario& scenario)
-{
-    constexpr std::array<std::string_view, 3> levels = {"no dismantling", "dismantling to module level",
-                                                        "dismantling to cell level"};
-    std::string text(cellCatalogue().at(scenario.pack.cell).name);
-    text += ", ";
-    text += packConfigurations().at(scenario.pack.configuration).name;
-    text += ", ";
-    text += isAcceptedRoute(scenario.route.code) ? processName(scenario.route.code) : "a route not offered";
-    text += scenario.route.slagToMineralHydro ? ", slag to hydrometallurgy, " : ", slag not to hydrometallurgy, ";
-    text += levels.at(static_cast<std::size_t>(scenario.route.dismantling));
-    return text;
 }
 
 }  // namespace vantrelrec

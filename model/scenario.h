@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/elements.h"
@@ -83,9 +84,5 @@ inline double packLevelMass(const ConfirmedPack& pack, int element)
 {
     return pack.modulePackMasses.at(packLevelSlot(element));
 }
-
-// The scenario in words, as results and flow windows name it: cell,
-// configuration, process, slag choice and dismantling level.
-std::string scenarioDescription(const Scenario& scenario);
 
 }  // namespace vantrelrec

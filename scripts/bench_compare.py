@@ -57,7 +57,11 @@ def callgrind_count(command, options=()):
     sys.exit(f"callgrind reported no count for {' '.join(command)}")
 
 
-WINDOWS = ("battery", "process", "guide", "about", "result", "materflow")
+WINDOWS = ("battery", "process", "guide", "about", "result", "materflow", "comparison")
+
+# The most an opening may cost against a bare start-up; the comparison
+# window, four results side by side with a chart, has twice the others'.
+TARGETS = {"comparison": 0.5}
 
 
 def opening_microseconds(command, runs):
@@ -183,7 +187,8 @@ def main():
         for window in WINDOWS:
             ratio, wall, counted = opening_figures([opener, window], bare, rounds, "openUntilFirstPaint", bare_count)
             print(f"{ratio:.3f}  {window} window, click to first paint: median {wall:.1f} ms, "
-                  f"each round against the bare start-up timed beside it{counted} (target 0.25)")
+                  f"each round against the bare start-up timed beside it{counted} "
+                  f"(target {TARGETS.get(window, 0.25)})")
             floor_window = [opener, window, "floor", record_texts(opener, window, texts)]
             ratio, wall, counted = opening_figures(floor_window, bare, rounds, "drawUntilFirstPaint", bare_count)
             print(f"{ratio:.3f}    floor, its texts alone in a window without controls: median {wall:.1f} ms{counted}")

@@ -4,7 +4,7 @@ set -euo pipefail
 
 VANTREL_PACKAGES=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
   libgtest-dev googletest
   libcli11-dev nlohmann-json3-dev
   fonts-liberation fonts-dejavu-core

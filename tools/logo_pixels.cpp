@@ -4,7 +4,7 @@
 
 #include "pixel_file.h"
 
-#include "ui/marks.h"
+#include "ui/look/marks.h"
 
 #include <QFile>
 #include <QImage>

@@ -4,7 +4,7 @@
 // as PNG files, and the application icon at the desktop's icon sizes and as
 // a scalable SVG file.
 
-#include "ui/marks.h"
+#include "ui/look/marks.h"
 
 #include <QBuffer>
 #include <QDir>

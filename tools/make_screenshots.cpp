@@ -2,16 +2,16 @@
 // user fills them, and saves the five screenshots that the guide shows as
 // guide1.png … guide5.png into the folder given as the only argument.
 
-#include "ui/battery.h"
-#include "ui/guide.h"
-#include "ui/mainui.h"
-#include "ui/materflow.h"
+#include "ui/windows/batterywindow.h"
+#include "ui/windows/guidewindow.h"
+#include "ui/windows/mainmenu.h"
+#include "ui/windows/materialflowwindow.h"
 
 #include <optional>
-#include "ui/messages.h"
-#include "ui/process.h"
-#include "ui/result.h"
-#include "ui/startup.h"
+#include "ui/desktop/messages.h"
+#include "ui/windows/processwindow.h"
+#include "ui/windows/resultswindow.h"
+#include "ui/desktop/startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,28 +76,28 @@ int main(int argc, char** argv)
     // The route's confirmation message is no part of any picture.
     setMessagePresenter([](QWidget*, const QString&) {});
 
-    mainui menu;
+    MainMenu menu;
     if (!save(&menu, folder, 1)) {
         return 1;
     }
 
     // The first cell in the first configuration, as the window opens;
     // confirmed, it is the pack of the results.
-    battery batteryWindow(std::nullopt, &menu);
+    BatteryWindow batteryWindow(std::nullopt, &menu);
     if (!save(&batteryWindow, folder, 2)) {
         return 1;
     }
     std::optional<ConfirmedPack> pack;
-    QObject::connect(&batteryWindow, &battery::packConfirmed, [&pack](const ConfirmedPack& confirmed) { pack = confirmed; });
+    QObject::connect(&batteryWindow, &BatteryWindow::packConfirmed, [&pack](const ConfirmedPack& confirmed) { pack = confirmed; });
     if (!click(&batteryWindow, "button1") || !pack) {
         return 1;
     }
 
     // Every step chosen (dismantling goes to module level by itself), the
     // slag on to mineral hydrometallurgy.
-    process processWindow(std::nullopt, &menu);
+    ProcessWindow processWindow(std::nullopt, &menu);
     std::optional<Route> route;
-    QObject::connect(&processWindow, &process::routeConfirmed, [&route](const Route& confirmed) { route = confirmed; });
+    QObject::connect(&processWindow, &ProcessWindow::routeConfirmed, [&route](const Route& confirmed) { route = confirmed; });
     for (const char* answer : {"Dyes", "Tyes", "Myes", "Pyes", "Checkboxslag"}) {
         if (!click(&processWindow, answer)) {
             return 1;
@@ -111,11 +111,11 @@ int main(int argc, char** argv)
     }
 
     const Scenario scenario{*pack, *route};
-    result resultWindow(scenario, &menu);
+    ResultsWindow resultWindow(scenario, &menu);
     if (!save(&resultWindow, folder, 4)) {
         return 1;
     }
-    materflow flowWindow(scenario, &resultWindow);
+    MaterialFlowWindow flowWindow(scenario, &resultWindow);
     if (!save(&flowWindow, folder, 5)) {
         return 1;
     }

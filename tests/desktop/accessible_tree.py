@@ -87,10 +87,13 @@ def application_of(pid):
     return wait_for(f"accessible application of process {pid}", find)
 
 
-def window_named(application, title):
+def window_named(application, title, role=None):
+    """The showing window of that title and, where given, that role: a
+    message box has the title of the window it speaks for."""
     def find():
         for window in application:
-            if window is not None and window.name == title and is_showing(window):
+            if (window is not None and window.name == title and is_showing(window)
+                    and (role is None or window.getRoleName() == role)):
                 return window
         return None
     return wait_for(f'window "{title}"', find)
@@ -166,7 +169,8 @@ def toggle(window, name):
 def compare(application, path):
     expected = read_expected(path)
     title = expected[0].split("\t")[1] if expected and "\t" in expected[0] else ""
-    window = window_named(application, title)
+    role = expected[0].split("\t")[0] if expected else None
+    window = window_named(application, title, role)
     actual = tree_as_expected(window, expected)
     if actual != expected:
         sys.stdout.writelines(difflib.unified_diff(

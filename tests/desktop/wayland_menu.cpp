@@ -1,9 +1,9 @@
 // Shows the real main menu on the Wayland platform as the tool's entry point
 // does, waits for its first paint and closes it; the exit code is that of the
 // tool's message loop.
-#include "ui/firstpaint.h"
-#include "ui/mainui.h"
-#include "ui/startup.h"
+#include "ui/desktop/firstpaint.h"
+#include "ui/windows/mainmenu.h"
+#include "ui/desktop/startup.h"
 
 #include <QApplication>
 #include <QTest>
@@ -32,7 +32,7 @@ int main(int argc, char** argv)
         return fail("the Wayland platform did not load");
     }
     vantrelrec::prepareApplication();
-    vantrelrec::mainui menu;
+    vantrelrec::MainMenu menu;
     bool painted = false;
     vantrelrec::afterFirstPaint(&menu, [&painted] { painted = true; });
     vantrelrec::showMainMenu(menu);

@@ -1,4 +1,5 @@
 #include "model/inventory.h"
+#include "model/wording.h"
 
 #include <gtest/gtest.h>
 

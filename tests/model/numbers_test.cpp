@@ -26,7 +26,7 @@ class TransferTest : public testing::TestWithParam<TruncationCase> {};
 TEST_P(TransferTest, CutsTheScaledProductTowardZero)
 {
     const auto& [value, scale, expected] = GetParam();
-    EXPECT_EQ(transfer(value, scale), expected);
+    EXPECT_EQ(truncatedTo(value, scale), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,7 +44,7 @@ class TransferOutsideRangeTest : public testing::TestWithParam<TruncationCase> {
 TEST_P(TransferOutsideRangeTest, HasADefinedResult)
 {
     const auto& [value, scale, expected] = GetParam();
-    EXPECT_EQ(transfer(value, scale), expected);
+    EXPECT_EQ(truncatedTo(value, scale), expected);
 }
 
 constexpr double inf = std::numeric_limits<double>::infinity();
@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TransferTest, ThreeAndTwoDecimalFormsUseTheirScale)
 {
-    EXPECT_EQ(transfer3(0.0019), 0.001);
-    EXPECT_EQ(transfer2(1.239), 1.23);
+    EXPECT_EQ(truncatedToThousandths(0.0019), 0.001);
+    EXPECT_EQ(truncatedToHundredths(1.239), 1.23);
 }
 
 struct TextCase {

@@ -1,4 +1,5 @@
 #include "model/tables.h"
+#include "model/wording.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #define QT_STATICPLUGIN
 
-#include "ui/pictures.h"
+#include "ui/look/pictures.h"
 
 #include <QFileInfo>
 #include <QImageIOPlugin>

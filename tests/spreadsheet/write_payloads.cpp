@@ -5,9 +5,9 @@
 #include "model/routes.h"
 #include "model/scenario.h"
 #include "tests/ui/window_helpers.h"
-#include "ui/materflow.h"
-#include "ui/result.h"
-#include "ui/startup.h"
+#include "ui/windows/materialflowwindow.h"
+#include "ui/windows/resultswindow.h"
+#include "ui/desktop/startup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,10 +68,10 @@ int main(int argc, char** argv)
     everyStep.dismantling = DismantlingLevel::ToModule;
     const Scenario scenario = lgZoeOn(everyStep);
 
-    result results(scenario);
+    ResultsWindow results(scenario);
     results.show();
     selectRow(results, QStringLiteral("Co"));
-    materflow flow(scenario, &results);
+    MaterialFlowWindow flow(scenario, &results);
     flow.show();
     selectRow(flow, QStringLiteral("Al (module/pack)"));
 

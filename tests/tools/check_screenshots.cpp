@@ -2,7 +2,7 @@
 // side of twice its box on the guide page, and goes beyond neither: sharp at
 // a pixel ratio of 2 and no pixel stored for nothing.
 
-#include "ui/guide.h"
+#include "ui/windows/guidewindow.h"
 
 #include <QDir>
 #include <QImageReader>

@@ -1,10 +1,13 @@
-#include "ui/about.h"
-#include "ui/pictures.h"
-#include "ui/scaling.h"
+#include "ui/windows/aboutwindow.h"
+#include "ui/look/pictures.h"
+#include "ui/desktop/scaling.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 using namespace vantrelrec;
 
@@ -18,11 +21,14 @@ private slots:
     void pictures_data();
     void pictures();
     void nothingTakesTheFocus();
+    void version();
+    void closeButton();
+    void mailLink();
 };
 
 void AboutTest::window()
 {
-    About about;
+    AboutWindow about;
     QCOMPARE(about.objectName(), QStringLiteral("About"));
     QCOMPARE(about.windowTitle(), QStringLiteral("About"));
     QCOMPARE(about.size(), LayoutScale::application().size(503, 288));
@@ -49,10 +55,14 @@ void AboutTest::statements()
     QFETCH(QString, name);
     QFETCH(QPoint, designPosition);
     QFETCH(QStringList, lines);
-    About about;
+    AboutWindow about;
     auto* label = about.findChild<QLabel*>(name);
     QVERIFY(label);
-    QCOMPARE(label->text().split(QLatin1Char('\n')), lines);
+    // The developer's statement is rich text for its mail link.
+    const QString shown = label->textFormat() == Qt::RichText
+                              ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                              : label->text();
+    QCOMPARE(shown.split(QLatin1Char('\n')), lines);
     QCOMPARE(label->pos(), LayoutScale::application().point(designPosition.x(), designPosition.y()));
     QCOMPARE(label->size(), label->sizeHint());
     QCOMPARE(label->font(), about.font());
@@ -74,7 +84,7 @@ void AboutTest::pictures()
     QFETCH(QRect, design);
     QFETCH(QString, resource);
     QFETCH(QSize, pictureSize);
-    About about;
+    AboutWindow about;
     auto* box = about.findChild<PictureBox*>(name);
     QVERIFY(box);
     QCOMPARE(box->geometry(), LayoutScale::application().rect(design.x(), design.y(), design.width(), design.height()));
@@ -91,10 +101,53 @@ void AboutTest::pictures()
 
 void AboutTest::nothingTakesTheFocus()
 {
-    About about;
+    AboutWindow about;
     for (const char* name : {"pictureBox1", "label1", "pictureBox2", "label2"}) {
         QCOMPARE(about.findChild<QWidget*>(QString::fromLatin1(name))->focusPolicy(), Qt::NoFocus);
     }
+}
+
+// The version of this build, below the statements.
+void AboutTest::version()
+{
+    AboutWindow about;
+    auto* label = about.findChild<QLabel*>("labelVersion");
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("Version " VANTREL_VERSION));
+    QVERIFY(QStringLiteral(VANTREL_VERSION).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))));
+    QVERIFY(label->geometry().top() > about.findChild<QLabel*>("label2")->geometry().bottom());
+    QVERIFY(about.rect().contains(label->geometry()));
+}
+
+// "Close" closes the window, with the mouse or with Enter.
+void AboutTest::closeButton()
+{
+    for (const bool byKey : {false, true}) {
+        AboutWindow about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        auto* button = about.findChild<QPushButton*>("buttonClose");
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Close"));
+        QVERIFY(about.rect().contains(button->geometry()));
+        if (byKey) {
+            QTest::keyClick(&about, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QVERIFY(!about.isVisible());
+    }
+}
+
+// The address is a mail link that the desktop opens.
+void AboutTest::mailLink()
+{
+    AboutWindow about;
+    auto* label = about.findChild<QLabel*>("label2");
+    QVERIFY(label->text().contains(
+        QStringLiteral("<a href=\"mailto:info@vantrel-recycling.example\">info@vantrel-recycling.example</a>")));
+    QVERIFY(label->openExternalLinks());
+    QVERIFY(label->textInteractionFlags().testFlag(Qt::LinksAccessibleByMouse));
 }
 
 QTEST_MAIN(AboutTest)

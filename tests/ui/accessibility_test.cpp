@@ -1,12 +1,12 @@
 #include "model/routes.h"
 #include "model/scenario.h"
-#include "ui/about.h"
-#include "ui/battery.h"
-#include "ui/guide.h"
-#include "ui/mainui.h"
-#include "ui/materflow.h"
-#include "ui/process.h"
-#include "ui/result.h"
+#include "ui/windows/aboutwindow.h"
+#include "ui/windows/batterywindow.h"
+#include "ui/windows/guidewindow.h"
+#include "ui/windows/mainmenu.h"
+#include "ui/windows/materialflowwindow.h"
+#include "ui/windows/processwindow.h"
+#include "ui/windows/resultswindow.h"
 #include "window_helpers.h"
 
 #include <QAccessible>
@@ -39,13 +39,13 @@ Scenario everyStep()
 std::unique_ptr<QWidget> openWindow(const QString& name)
 {
     const std::map<QString, std::function<QWidget*()>> makers = {
-        {"mainui", [] { return new mainui; }},
-        {"battery", [] { return new battery(everyStep().pack); }},
-        {"process", [] { return new process(std::nullopt); }},
-        {"guide", [] { return new guide; }},
-        {"About", [] { return new About; }},
-        {"result", [] { return new result(everyStep()); }},
-        {"materflow", [] { return new materflow(everyStep()); }},
+        {"mainui", [] { return new MainMenu; }},
+        {"battery", [] { return new BatteryWindow(everyStep().pack); }},
+        {"process", [] { return new ProcessWindow(std::nullopt); }},
+        {"guide", [] { return new GuideWindow; }},
+        {"About", [] { return new AboutWindow; }},
+        {"result", [] { return new ResultsWindow(everyStep()); }},
+        {"materflow", [] { return new MaterialFlowWindow(everyStep()); }},
     };
     std::unique_ptr<QWidget> window(makers.at(name)());
     window->show();

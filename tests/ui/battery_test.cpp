@@ -1,8 +1,8 @@
-#include "ui/battery.h"
+#include "ui/windows/batterywindow.h"
 
 #include "model/scenario.h"
-#include "ui/scaling.h"
-#include "ui/texts.h"
+#include "ui/desktop/scaling.h"
+#include "ui/look/texts.h"
 #include "window_helpers.h"
 
 #include <QApplication>
@@ -63,9 +63,9 @@ class BatteryTest : public QObject {
     Q_OBJECT
 
     // Records what `window` confirms.
-    void listen(battery& window)
+    void listen(BatteryWindow& window)
     {
-        connect(&window, &battery::packConfirmed, this, [this](const ConfirmedPack& pack) { confirmed.append(pack); });
+        connect(&window, &BatteryWindow::packConfirmed, this, [this](const ConfirmedPack& pack) { confirmed.append(pack); });
     }
 
     QList<ConfirmedPack> confirmed;
@@ -98,7 +98,7 @@ private slots:
 
 void BatteryTest::frame()
 {
-    battery window(std::nullopt);
+    BatteryWindow window(std::nullopt);
     const LayoutScale scale = LayoutScale::application();
     QCOMPARE(window.objectName(), QStringLiteral("battery"));
     QCOMPARE(window.windowTitle(), QStringLiteral("battery selection and battery pack materials"));
@@ -138,7 +138,7 @@ void BatteryTest::containers()
     QFETCH(QString, title);
     QFETCH(QRect, design);
     QFETCH(bool, captionRight);
-    battery window(std::nullopt);
+    BatteryWindow window(std::nullopt);
     const LayoutScale scale = LayoutScale::application();
     auto* group = window.findChild<QGroupBox*>(name);
     QVERIFY(group);
@@ -160,7 +160,7 @@ void BatteryTest::containers()
 
 void BatteryTest::containerColours()
 {
-    battery window(std::nullopt);
+    BatteryWindow window(std::nullopt);
     const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
     const auto background = [&](const char* name) {
         const auto* widget = window.findChild<QWidget*>(name);
@@ -198,7 +198,7 @@ void BatteryTest::containerColours()
 
 void BatteryTest::radioButtons()
 {
-    battery window(std::nullopt);
+    BatteryWindow window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const LayoutScale scale = LayoutScale::application();
@@ -240,7 +240,7 @@ void BatteryTest::radioButtons()
 
 void BatteryTest::outputFields()
 {
-    battery window(std::nullopt);
+    BatteryWindow window(std::nullopt);
     const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
     QCOMPARE(fields.size(), 28);
     for (const QLineEdit* field : fields) {
@@ -273,7 +273,7 @@ void BatteryTest::outputFields()
 
 void BatteryTest::initialTexts()
 {
-    battery window(std::nullopt);
+    BatteryWindow window(std::nullopt);
     QCOMPARE(shownTexts(window, cellFieldNames),
              QStringList({"11.4", "5.7", "12.6", "1.4", "1.5", "9.2", "0", "2.5", "0.569", "12.379", "0", "1.256",
                           "1.699", "68.4"}));
@@ -342,7 +342,7 @@ void BatteryTest::composition()
     QFETCH(QString, configuration);
     QFETCH(QStringList, fields);
     QFETCH(QStringList, percentages);
-    battery window(std::nullopt);
+    BatteryWindow window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     click(window, configuration);
@@ -406,7 +406,7 @@ void BatteryTest::blocks()
     QFETCH(QString, caption);
     QFETCH(QStringList, pack);
     QFETCH(QStringList, packmetal);
-    battery window(std::nullopt);
+    BatteryWindow window(std::nullopt);
     listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -451,7 +451,7 @@ void BatteryTest::reportOrderDoesNotMatter()
     QFETCH(QString, caption);
     QFETCH(QString, packTotal);
     QFETCH(QStringList, packmetal);
-    battery window(std::nullopt);
+    BatteryWindow window(std::nullopt);
     auto* lost = window.findChild<QRadioButton*>(losing);
     auto* gained = window.findChild<QRadioButton*>(gaining);
     QVERIFY(lost && gained);
@@ -483,7 +483,7 @@ void BatteryTest::reportOrderDoesNotMatter()
 // confirms nothing.
 void BatteryTest::closingWithoutOkConfirmsNothing()
 {
-    battery window(confirmPack(0, 0));
+    BatteryWindow window(confirmPack(0, 0));
     listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -540,7 +540,7 @@ void BatteryTest::okConfirmsTheShownPack()
     QFETCH(QString, total);
     QFETCH(QStringList, packmetal);
 
-    battery window(std::nullopt);
+    BatteryWindow window(std::nullopt);
     listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -580,7 +580,7 @@ void BatteryTest::opensOnTheConfirmedPack()
     QFETCH(QString, cellTotal);
     QFETCH(QString, packTotal);
     const ConfirmedPack pack = confirmPack(std::size_t(cell), std::size_t(configuration));
-    battery window(pack);
+    BatteryWindow window(pack);
     listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -610,7 +610,7 @@ void BatteryTest::captionsLineUp()
     QApplication::setFont(font);
     const auto restoreFont = qScopeGuard([&] { QApplication::setFont(original); });
 
-    battery window(std::nullopt);
+    BatteryWindow window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const LayoutScale scale = LayoutScale::application();
@@ -688,7 +688,7 @@ void BatteryTest::captionsLineUp()
 
 void BatteryTest::separatorLines()
 {
-    battery window(std::nullopt);
+    BatteryWindow window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* group = window.findChild<QGroupBox*>("groupBoxBattery");

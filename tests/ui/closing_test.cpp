@@ -4,11 +4,11 @@
 
 #include "model/routes.h"
 #include "model/scenario.h"
-#include "ui/mainui.h"
-#include "ui/materflow.h"
-#include "ui/messages.h"
-#include "ui/process.h"
-#include "ui/result.h"
+#include "ui/windows/mainmenu.h"
+#include "ui/windows/materialflowwindow.h"
+#include "ui/desktop/messages.h"
+#include "ui/windows/processwindow.h"
+#include "ui/windows/resultswindow.h"
 #include "window_helpers.h"
 
 #include <QAbstractButton>
@@ -60,11 +60,11 @@ void pressMenuKey(QTableWidget* grid)
 }
 
 // Opens the windows that `opened` needs over `menu`.
-void openWindows(mainui* menu, Opened opened)
+void openWindows(MainMenu* menu, Opened opened)
 {
     if (opened == Opened::RouteMessage || opened == Opened::ExplanationMessage) {
         click(*menu, "button2");
-        process* route = visibleWindow<process>();
+        ProcessWindow* route = visibleWindow<ProcessWindow>();
         QVERIFY(route);
         for (const char* answer : {"Dyes", "dismantcell", "Tyes", "Myes"}) {
             click(*route, answer);
@@ -76,14 +76,14 @@ void openWindows(mainui* menu, Opened opened)
         return;
     }
     click(*menu, "button3");
-    result* results = visibleWindow<result>();
+    ResultsWindow* results = visibleWindow<ResultsWindow>();
     QVERIFY(results);
     // The windows that confirmed the pack and route have just closed: the
     // new window takes the focus once the desktop has settled.
     QVERIFY(madeActive(*results));
     if (opened == Opened::FlowMenu || opened == Opened::FlowWindow) {
         click(*results, "btn_materflow");
-        QVERIFY(visibleWindow<materflow>());
+        QVERIFY(visibleWindow<MaterialFlowWindow>());
     }
 }
 
@@ -93,23 +93,23 @@ void openLast(Opened opened)
 {
     switch (opened) {
     case Opened::ResultsMenuByMouse:
-        rightClickFirstRow(gridOf(*visibleWindow<result>()));
+        rightClickFirstRow(gridOf(*visibleWindow<ResultsWindow>()));
         break;
     case Opened::ResultsMenuByMenuKey:
-        pressMenuKey(gridOf(*visibleWindow<result>()));
+        pressMenuKey(gridOf(*visibleWindow<ResultsWindow>()));
         break;
     case Opened::FlowMenu: {
         // A grid shows every action that is added to it.
-        QTableWidget* grid = gridOf(*visibleWindow<materflow>());
+        QTableWidget* grid = gridOf(*visibleWindow<MaterialFlowWindow>());
         grid->addAction(new QAction(QStringLiteral("Copy"), grid));
         rightClickFirstRow(grid);
         break;
     }
     case Opened::RouteMessage:
-        click(*visibleWindow<process>(), "buttonOk");
+        click(*visibleWindow<ProcessWindow>(), "buttonOk");
         break;
     case Opened::ExplanationMessage: {
-        QWidget* link = visibleWindow<process>()->findChild<QWidget*>(QStringLiteral("linkLabel1"));
+        QWidget* link = visibleWindow<ProcessWindow>()->findChild<QWidget*>(QStringLiteral("linkLabel1"));
         QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
         break;
     }
@@ -137,22 +137,22 @@ bool menuOrMessageOpen(Opened opened)
     case Opened::ExplanationMessage:
         return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
     case Opened::FlowWindow:
-        return visibleWindow<materflow>() != nullptr;
+        return visibleWindow<MaterialFlowWindow>() != nullptr;
     }
     return false;
 }
 
-QWidget* windowToClose(mainui* menu, Closed closed)
+QWidget* windowToClose(MainMenu* menu, Closed closed)
 {
     switch (closed) {
     case Closed::MainMenu:
         return menu;
     case Closed::Results:
-        return visibleWindow<result>();
+        return visibleWindow<ResultsWindow>();
     case Closed::Flow:
-        return visibleWindow<materflow>();
+        return visibleWindow<MaterialFlowWindow>();
     case Closed::Process:
-        return visibleWindow<process>();
+        return visibleWindow<ProcessWindow>();
     case Closed::Guide:
         return QApplication::activeModalWidget();
     }
@@ -193,8 +193,8 @@ void ClosingTest::closingWhileOpen()
 {
     QFETCH(Opened, opened);
     QFETCH(Closed, closed);
-    auto owner = std::make_unique<mainui>();
-    mainui* menu = owner.get();
+    auto owner = std::make_unique<MainMenu>();
+    MainMenu* menu = owner.get();
     menu->show();
     confirmThroughWindows(*menu);
     const std::optional<Scenario> confirmed = menu->confirmedScenario();

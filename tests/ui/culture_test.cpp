@@ -1,5 +1,5 @@
-#include "ui/startup.h"
-#include "ui/texts.h"
+#include "ui/desktop/startup.h"
+#include "ui/look/texts.h"
 
 #include <QApplication>
 #include <QLocale>

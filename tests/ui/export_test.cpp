@@ -10,11 +10,11 @@
 #include "model/routes.h"
 #include "model/scenario.h"
 #include "model/tables.h"
-#include "ui/fileexport.h"
-#include "ui/materflow.h"
-#include "ui/messages.h"
-#include "ui/report.h"
-#include "ui/result.h"
+#include "ui/desktop/fileexport.h"
+#include "ui/windows/materialflowwindow.h"
+#include "ui/desktop/messages.h"
+#include "ui/widgets/report.h"
+#include "ui/windows/resultswindow.h"
 #include "window_helpers.h"
 
 #include <QDate>
@@ -110,7 +110,7 @@ private slots:
     void init();
     void cleanup();
 
-    void buttonsStackBelowMaterialFlow();
+    void buttonsStackAboveMaterialFlow();
     void dialogsStartInDocumentsOnTheScenariosName();
     void reportHoldsEveryFigureInEmbeddedFonts_data();
     void reportHoldsEveryFigureInEmbeddedFonts();
@@ -162,22 +162,25 @@ void ExportTest::saveAs(QWidget& window, const char* button, const QString& path
     click(window, QString::fromLatin1(button));
 }
 
-void ExportTest::buttonsStackBelowMaterialFlow()
+void ExportTest::buttonsStackAboveMaterialFlow()
 {
-    result window(lgZoeOn(recyclingProcess4(false)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(false)));
     showActive(window);
     const auto geometry = [&](const char* name) {
         return window.findChild<QWidget*>(QString::fromLatin1(name))->geometry();
     };
+    // In the column of "Material flow", between the grid and it, clear of
+    // every designed control.
     const QRect flow = geometry("btn_materflow");
-    QRect above = flow;
+    QRect above = geometry("dataGridView1");
     for (const char* name : {"btn_saveReport", "btn_print", "btn_exportCsv"}) {
         const QRect button = geometry(name);
         QVERIFY2(button.top() > above.bottom(), name);
+        QVERIFY2(button.bottom() < flow.top(), name);
         QCOMPARE(button.left(), flow.left());
         QCOMPARE(button.width(), flow.width());
-        QVERIFY2(button.bottom() < geometry("labelScenario").top(), name);
-        for (const char* designed : {"textBoxIniweightEC", "textBoxrecycledEC", "labelREEC", "label2", "label4"}) {
+        for (const char* designed : {"label3", "label17", "textBoxIniweight", "label25", "textBoxRecweight", "labelRE",
+                                     "label1", "btn_compare"}) {
             QVERIFY2(!button.intersects(geometry(designed)), designed);
         }
         above = button;
@@ -194,12 +197,12 @@ void ExportTest::dialogsStartInDocumentsOnTheScenariosName()
 {
     Route route = recyclingProcess4(true);
     route.dismantling = DismantlingLevel::ToModule;
-    result window(lgZoeOn(route));
+    ResultsWindow window(lgZoeOn(route));
     showActive(window);
     nextPath.clear();
     click(window, QStringLiteral("btn_saveReport"));
     click(window, QStringLiteral("btn_exportCsv"));
-    materflow flow(lgZoeOn(route), &window);
+    MaterialFlowWindow flow(lgZoeOn(route), &window);
     showActive(flow);
     click(flow, QStringLiteral("btn_exportCsv"));
 
@@ -230,7 +233,7 @@ void ExportTest::reportHoldsEveryFigureInEmbeddedFonts_data()
 void ExportTest::reportHoldsEveryFigureInEmbeddedFonts()
 {
     QFETCH(Scenario, scenario);
-    result window(scenario);
+    ResultsWindow window(scenario);
     showActive(window);
     const QString path = folder.filePath(QStringLiteral("report.pdf"));
     QFile::remove(path);
@@ -284,7 +287,7 @@ void ExportTest::reportHoldsEveryFigureInEmbeddedFonts()
 void ExportTest::printingGivesTheReportsPages()
 {
     const Scenario scenario = scenarioOf(2, 0, 4, true, DismantlingLevel::ToModule);
-    result window(scenario);
+    ResultsWindow window(scenario);
     showActive(window);
     const QString saved = folder.filePath(QStringLiteral("saved.pdf"));
     const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
@@ -332,7 +335,7 @@ void ExportTest::resultsCsvHoldsTheShownFigures()
 {
     Route route = recyclingProcess4(true);
     route.dismantling = DismantlingLevel::ToCell;
-    result window(lgZoeOn(route));
+    ResultsWindow window(lgZoeOn(route));
     showActive(window);
     const QString path = folder.filePath(QStringLiteral("results.csv"));
     saveAs(window, "btn_exportCsv", path);
@@ -368,10 +371,10 @@ void ExportTest::resultsCsvHoldsTheShownFigures()
 void ExportTest::flowsCsvHoldsEveryElementsBoxes()
 {
     const Scenario scenario = scenarioOf(1, 1, 3, false, DismantlingLevel::ToModule);
-    result results(scenario);
+    ResultsWindow results(scenario);
     showActive(results);
     click(results, QStringLiteral("btn_materflow"));
-    materflow* flow = visibleWindow<materflow>();
+    MaterialFlowWindow* flow = visibleWindow<MaterialFlowWindow>();
     QVERIFY(flow);
     const QString path = folder.filePath(QStringLiteral("flows.csv"));
     saveAs(*flow, "btn_exportCsv", path);
@@ -407,7 +410,7 @@ void ExportTest::flowsCsvHoldsEveryElementsBoxes()
 
 void ExportTest::cancelledChoiceWritesNothing()
 {
-    result window(lgZoeOn(recyclingProcess1(false)));
+    ResultsWindow window(lgZoeOn(recyclingProcess1(false)));
     showActive(window);
     const QStringList before = QDir(folder.path()).entryList(QDir::Files);
     saveAs(window, "btn_saveReport", QString());
@@ -439,13 +442,13 @@ void ExportTest::failedSaveLeavesTheEarlierFileAndTheWindow()
     QFETCH(QString, reason);
 
     const Scenario scenario = lgZoeOn(recyclingProcess4(true));
-    result results(scenario);
+    ResultsWindow results(scenario);
     showActive(results);
     QWidget* window = &results;
     QString name = button;
     if (button == QStringLiteral("flow")) {
         click(results, QStringLiteral("btn_materflow"));
-        window = visibleWindow<materflow>();
+        window = visibleWindow<MaterialFlowWindow>();
         QVERIFY(window);
         name = QStringLiteral("btn_exportCsv");
     }
@@ -507,7 +510,7 @@ void ExportTest::failedSaveLeavesTheEarlierFileAndTheWindow()
 void ExportTest::failureBoxCarriesTheWindowsTitle()
 {
     setMessagePresenter({});
-    result window(lgZoeOn(recyclingProcess1(false)));
+    ResultsWindow window(lgZoeOn(recyclingProcess1(false)));
     showActive(window);
     const QString path = folder.filePath(QStringLiteral("missing/report.pdf"));
     saveAs(window, "btn_saveReport", path);

@@ -1,6 +1,6 @@
-#include "ui/guide.h"
-#include "ui/pictures.h"
-#include "ui/scaling.h"
+#include "ui/windows/guidewindow.h"
+#include "ui/look/pictures.h"
+#include "ui/desktop/scaling.h"
 #include "window_helpers.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -65,11 +65,11 @@ bool showsWholeText(const QPlainTextEdit* box)
     return height <= box->viewport()->height();
 }
 
-QScrollBar* scrollBar(const guide& window) { return window.findChild<QScrollBar*>(QStringLiteral("vScrollBar1")); }
+QScrollBar* scrollBar(const GuideWindow& window) { return window.findChild<QScrollBar*>(QStringLiteral("vScrollBar1")); }
 
 // Where the page's controls stand, in design pixels above their resting
 // places, if they all agree; -1 when any control is out of step.
-int pageOffset(const guide& window)
+int pageOffset(const GuideWindow& window)
 {
     const LayoutScale scale = LayoutScale::application();
     const QWidget* heading = window.findChild<QWidget*>(QStringLiteral("label1"));
@@ -142,11 +142,13 @@ private slots:
     void scrollBarStopsAtLastValue();
     void keyboardReachesOnlyTheScrollBar();
     void wheelTurnsThePage();
+    void wheelOverATextTurnsThePage_data();
+    void wheelOverATextTurnsThePage();
 };
 
 void GuideTest::windowFrame()
 {
-    guide window;
+    GuideWindow window;
     const QSize client = LayoutScale::application().size(684, 561);
     QCOMPARE(window.objectName(), QStringLiteral("guide"));
     QCOMPARE(window.windowTitle(), QStringLiteral("guide"));
@@ -161,7 +163,7 @@ void GuideTest::windowFrame()
 
 void GuideTest::panelAndScrollBar()
 {
-    guide window;
+    GuideWindow window;
     const LayoutScale scale = LayoutScale::application();
     auto* panel = window.findChild<QWidget*>(QStringLiteral("panel1"));
     QVERIFY(panel);
@@ -180,7 +182,7 @@ void GuideTest::panelAndScrollBar()
 
 void GuideTest::heading()
 {
-    guide window;
+    GuideWindow window;
     auto* label = window.findChild<QLabel*>(QStringLiteral("label1"));
     QVERIFY(label);
     QCOMPARE(label->text(), QStringLiteral("Guide for Vantrel recycling software"));
@@ -193,7 +195,7 @@ void GuideTest::heading()
 
 void GuideTest::contentAtRestingPlaces()
 {
-    guide window;
+    GuideWindow window;
     auto* panel = window.findChild<QWidget*>(QStringLiteral("panel1"));
     for (const PageControl& control : pageControls) {
         auto* widget = window.findChild<QWidget*>(QString::fromLatin1(control.name));
@@ -220,7 +222,7 @@ void GuideTest::texts()
     QFETCH(QString, box);
     QFETCH(QString, text);
     QFETCH(int, stored);
-    guide window;
+    GuideWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* textBox = window.findChild<QPlainTextEdit*>(box);
@@ -234,7 +236,7 @@ void GuideTest::texts()
 
 void GuideTest::textBoxesReadAsPlainText()
 {
-    guide window;
+    GuideWindow window;
     window.show();
     for (int number = 1; number <= 5; ++number) {
         auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("textBox%1").arg(number));
@@ -254,7 +256,7 @@ void GuideTest::textBoxesShowTheirWholeTextAtALargerFont()
     const QFont desktopFont = QApplication::font();
     QApplication::setFont(QFont(desktopFont.family(), 13.5));
     {
-        guide window;
+        GuideWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (int number = 1; number <= 5; ++number) {
@@ -273,7 +275,7 @@ void GuideTest::textBoxesShowTheirWholeTextAtALargerFont()
 // and then again for the widths.
 void GuideTest::textBoxesBreakTheirLinesOnceWhenTheyShow()
 {
-    guide window;
+    GuideWindow window;
     for (int number = 1; number <= 5; ++number) {
         auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("textBox%1").arg(number));
         QVERIFY2(box->document()->isEmpty(), qPrintable(box->objectName()));
@@ -300,7 +302,7 @@ void GuideTest::picturesFitTheirBoxes_data()
 void GuideTest::picturesFitTheirBoxes()
 {
     QFETCH(QString, box);
-    guide window;
+    GuideWindow window;
     auto* picture = window.findChild<PictureBox*>(box);
     QVERIFY(picture);
     const QImage source = resourcePixels(QStringLiteral(":/guide%1.pixels").arg(box.right(1)));
@@ -343,14 +345,14 @@ void GuideTest::offsets()
     QFETCH(int, value);
     QFETCH(int, offset);
     QCOMPARE(int(contentOffset(value)), offset);
-    guide window;
+    GuideWindow window;
     scrollBar(window)->setValue(value);
     QCOMPARE(pageOffset(window), offset);
 }
 
 void GuideTest::lastValueShowsPageEnd()
 {
-    guide window;
+    GuideWindow window;
     scrollBar(window)->setValue(91);
     // The last picture ends at 1730 - 1200 = 530, 31 pixels above the
     // bottom of the 561 pixels high panel.
@@ -381,7 +383,7 @@ void GuideTest::backToTopRestoresRestingPlaces_data()
 void GuideTest::backToTopRestoresRestingPlaces()
 {
     QFETCH(QList<int>, path);
-    guide window;
+    GuideWindow window;
     for (const int value : path) {
         scrollBar(window)->setValue(value);
     }
@@ -391,7 +393,7 @@ void GuideTest::backToTopRestoresRestingPlaces()
 
 void GuideTest::arrowClickMovesThirteenOrFourteen()
 {
-    guide window;
+    GuideWindow window;
     window.show();
     QScrollBar* bar = scrollBar(window);
     int before = pageOffset(window);
@@ -417,7 +419,7 @@ void GuideTest::arrowClickMovesThirteenOrFourteen()
 
 void GuideTest::pageClickMovesTenValues()
 {
-    guide window;
+    GuideWindow window;
     window.show();
     QScrollBar* bar = scrollBar(window);
     const QList<int> values{10, 20, 30, 40, 50, 60, 70, 80, 90, 91};
@@ -437,7 +439,7 @@ void GuideTest::pageClickMovesTenValues()
 
 void GuideTest::scrollBarStopsAtLastValue()
 {
-    guide window;
+    GuideWindow window;
     window.show();
     QScrollBar* bar = scrollBar(window);
     bar->setValue(500);
@@ -461,7 +463,7 @@ void GuideTest::scrollBarStopsAtLastValue()
 
 void GuideTest::keyboardReachesOnlyTheScrollBar()
 {
-    guide window;
+    GuideWindow window;
     for (const PageControl& control : pageControls) {
         auto* widget = window.findChild<QWidget*>(QString::fromLatin1(control.name));
         QVERIFY2(!(widget->focusPolicy() & Qt::TabFocus), control.name);
@@ -478,7 +480,7 @@ void GuideTest::keyboardReachesOnlyTheScrollBar()
 
 void GuideTest::wheelTurnsThePage()
 {
-    guide window;
+    GuideWindow window;
     window.show();
     auto* picture = window.findChild<QWidget*>(QStringLiteral("pictureBox1"));
     const QPoint at = picture->geometry().center();
@@ -489,6 +491,38 @@ void GuideTest::wheelTurnsThePage()
     const int value = scrollBar(window)->value();
     QVERIFY(value > 0);
     QCOMPARE(pageOffset(window), int(contentOffset(value)));
+}
+
+void GuideTest::wheelOverATextTurnsThePage_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char* name : {"textBox1", "textBox2", "textBox3", "textBox4", "textBox5"}) {
+        QTest::newRow(name) << name;
+    }
+}
+
+// Over a text the wheel turns the page too; the text keeps its first line
+// in view.
+void GuideTest::wheelOverATextTurnsThePage()
+{
+    QFETCH(QString, text);
+    GuideWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* box = window.findChild<QPlainTextEdit*>(text);
+    QVERIFY(box);
+    // The page brought to where the text shows, and a notch down over it.
+    int value = 0;
+    while (value < scrollBar(window)->maximum() && box->mapTo(&window, QPoint()).y() > window.height() / 2) {
+        scrollBar(window)->setValue(++value);
+    }
+    const int before = scrollBar(window)->value();
+    const QPoint at = box->viewport()->rect().center();
+    QWheelEvent notch(at, box->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box->viewport(), &notch);
+    QCOMPARE(box->verticalScrollBar()->value(), 0);
+    QVERIFY(scrollBar(window)->value() > before);
 }
 
 QTEST_MAIN(GuideTest)

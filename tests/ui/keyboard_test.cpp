@@ -1,7 +1,7 @@
 #include "model/routes.h"
 #include "model/scenario.h"
-#include "ui/mainui.h"
-#include "ui/result.h"
+#include "ui/windows/mainmenu.h"
+#include "ui/windows/resultswindow.h"
 #include "window_helpers.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@ namespace {
 
 // Opens `name` from the main menu the way the user does and makes it the
 // active window.
-QWidget* openFromMenu(mainui& menu, const QString& name)
+QWidget* openFromMenu(MainMenu& menu, const QString& name)
 {
     const QMap<QString, QString> buttons = {
         {"battery", "button1"}, {"process", "button2"}, {"guide", "button4"}, {"About", "button5"}};
@@ -29,7 +29,7 @@ QWidget* openFromMenu(mainui& menu, const QString& name)
         window = QApplication::activeModalWidget();
     } else if (name == QStringLiteral("result") || name == QStringLiteral("materflow")) {
         click(menu, QStringLiteral("button3"));
-        window = visibleWindow<result>();
+        window = visibleWindow<ResultsWindow>();
         if (name == QStringLiteral("materflow")) {
             click(*window, QStringLiteral("btn_materflow"));
             window = QApplication::activeModalWidget();
@@ -73,9 +73,11 @@ void KeyboardTest::tabLeavesGrid_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("afterTab");
     QTest::addColumn<QString>("afterBacktab");
+    // Backwards from the grid, the first control of the window, is the last
+    // one: "Compare routes".
     QTest::newRow("results") << "result"
                              << "btn_materflow"
-                             << "btn_materflow";
+                             << "btn_compare";
     // The grid is the flow window's one control that takes the focus.
     QTest::newRow("flow") << "materflow"
                           << "dataGridView1"
@@ -87,7 +89,7 @@ void KeyboardTest::tabLeavesGrid()
     QFETCH(QString, window);
     QFETCH(QString, afterTab);
     QFETCH(QString, afterBacktab);
-    mainui menu;
+    MainMenu menu;
     menu.show();
     confirmThroughWindows(menu);
     QWidget* shown = openFromMenu(menu, window);
@@ -134,14 +136,14 @@ void KeyboardTest::closeKeys()
     QFETCH(QString, window);
     QFETCH(QKeySequence, keys);
     QFETCH(bool, closes);
-    mainui menu;
+    MainMenu menu;
     menu.show();
     confirmThroughWindows(menu);
     const QPointer<QWidget> shown = openFromMenu(menu, window);
     QVERIFY(shown);
     QCOMPARE(shown->objectName(), window);
     // The window under a flow window stays open.
-    const QPointer<QWidget> results = visibleWindow<result>();
+    const QPointer<QWidget> results = visibleWindow<ResultsWindow>();
 
     press(keys);
     QCOMPARE(isOpen(shown), !closes);
@@ -172,7 +174,7 @@ void KeyboardTest::closeKeyConfirmsNothing()
     QFETCH(QString, window);
     QFETCH(QStringList, answers);
     QFETCH(QKeySequence, keys);
-    mainui menu;
+    MainMenu menu;
     menu.show();
     confirmThroughWindows(menu);
     const std::optional<Scenario> before = menu.confirmedScenario();
@@ -189,24 +191,24 @@ void KeyboardTest::closeKeyConfirmsNothing()
 
 void KeyboardTest::quitKeyEndsTheTool()
 {
-    auto* menu = new mainui;
+    auto* menu = new MainMenu;
     menu->show();
     confirmThroughWindows(*menu);
     click(*menu, QStringLiteral("button3"));
-    QVERIFY(visibleWindow<result>());
+    QVERIFY(visibleWindow<ResultsWindow>());
     QVERIFY(madeActive(*menu));
 
     QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Q, Qt::ControlModifier); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!menu->isVisible());
-    QVERIFY(!visibleWindow<result>());
+    QVERIFY(!visibleWindow<ResultsWindow>());
     delete menu;
 }
 
 void KeyboardTest::helpKeyOpensGuide()
 {
-    mainui menu;
+    MainMenu menu;
     showActive(menu);
     QTest::keyClick(&menu, Qt::Key_F1);
     QWidget* guide = QApplication::activeModalWidget();

@@ -1,11 +1,11 @@
 #include "model/scenario.h"
-#include "ui/about.h"
-#include "ui/battery.h"
-#include "ui/guide.h"
-#include "ui/mainui.h"
-#include "ui/materflow.h"
-#include "ui/process.h"
-#include "ui/result.h"
+#include "ui/windows/aboutwindow.h"
+#include "ui/windows/batterywindow.h"
+#include "ui/windows/guidewindow.h"
+#include "ui/windows/mainmenu.h"
+#include "ui/windows/materialflowwindow.h"
+#include "ui/windows/processwindow.h"
+#include "ui/windows/resultswindow.h"
 #include "window_helpers.h"
 
 #include <QApplication>
@@ -88,13 +88,13 @@ void LabelsTest::cleanup()
 void LabelsTest::sizedAsTheHintAsks_data()
 {
     QTest::addColumn<WindowMaker>("makeWindow");
-    QTest::newRow("main menu") << windowMaker<mainui>();
-    QTest::newRow("battery") << windowMaker<battery>(std::optional<ConfirmedPack>());
-    QTest::newRow("process") << windowMaker<process>(std::optional<Route>());
-    QTest::newRow("guide") << windowMaker<guide>();
-    QTest::newRow("about") << windowMaker<About>();
-    QTest::newRow("result") << windowMaker<result>(lgZoeOn(recyclingProcess4(true)));
-    QTest::newRow("material flow") << windowMaker<materflow>(lgZoeOn(recyclingProcess4(true)));
+    QTest::newRow("main menu") << windowMaker<MainMenu>();
+    QTest::newRow("battery") << windowMaker<BatteryWindow>(std::optional<ConfirmedPack>());
+    QTest::newRow("process") << windowMaker<ProcessWindow>(std::optional<Route>());
+    QTest::newRow("guide") << windowMaker<GuideWindow>();
+    QTest::newRow("about") << windowMaker<AboutWindow>();
+    QTest::newRow("result") << windowMaker<ResultsWindow>(lgZoeOn(recyclingProcess4(true)));
+    QTest::newRow("material flow") << windowMaker<MaterialFlowWindow>(lgZoeOn(recyclingProcess4(true)));
 }
 
 void LabelsTest::sizedAsTheHintAsks()
@@ -116,7 +116,7 @@ void LabelsTest::followNewPercentages_data()
 void LabelsTest::followNewPercentages()
 {
     QFETCH(QString, choice);
-    battery window(std::nullopt);
+    BatteryWindow window(std::nullopt);
     showActive(window);
     click(window, choice);
     const QStringList misfits = misfittingLabels(window);
@@ -125,7 +125,7 @@ void LabelsTest::followNewPercentages()
 
 void LabelsTest::followTheShownElement()
 {
-    materflow window(lgZoeOn(recyclingProcess4(true)));
+    MaterialFlowWindow window(lgZoeOn(recyclingProcess4(true)));
     showActive(window);
     QTableWidget* grid = gridOf(window);
     for (int row = 0; row < grid->rowCount(); ++row) {

@@ -1,12 +1,12 @@
-#include "ui/about.h"
-#include "ui/battery.h"
-#include "ui/guide.h"
-#include "ui/mainui.h"
-#include "ui/contrast.h"
-#include "ui/marks.h"
-#include "ui/process.h"
-#include "ui/result.h"
-#include "ui/scaling.h"
+#include "ui/windows/aboutwindow.h"
+#include "ui/windows/batterywindow.h"
+#include "ui/windows/guidewindow.h"
+#include "ui/windows/mainmenu.h"
+#include "ui/look/contrast.h"
+#include "ui/look/marks.h"
+#include "ui/windows/processwindow.h"
+#include "ui/windows/resultswindow.h"
+#include "ui/desktop/scaling.h"
 #include "window_helpers.h"
 
 #include <QApplication>
@@ -83,6 +83,7 @@ void MainMenuTest::buttons_data()
     QTest::newRow("process") << "button2" << "Select process" << 126;
     QTest::newRow("result") << "button3" << "Show result" << 169;
     QTest::newRow("about") << "button5" << "About" << 212;
+    QTest::newRow("compare") << "button6" << "Compare routes" << 322;
 }
 
 void MainMenuTest::buttons()
@@ -90,10 +91,11 @@ void MainMenuTest::buttons()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(int, designY);
-    mainui menu;
+    MainMenu menu;
     const LayoutScale scale = LayoutScale::application();
     QCOMPARE(menu.windowTitle(), QStringLiteral("Recycling calculation tool"));
-    QCOMPARE(menu.size(), scale.size(397, 333));
+    // One button row below the logo more than designed.
+    QCOMPARE(menu.size(), scale.size(397, 376));
     auto* button = menu.findChild<QPushButton*>(name);
     QVERIFY(button);
     QCOMPARE(button->text(), text);
@@ -102,7 +104,7 @@ void MainMenuTest::buttons()
 
 void MainMenuTest::welcomeTextAndLogo()
 {
-    mainui menu;
+    MainMenu menu;
     const QStringList lines = welcomeText().split(QStringLiteral("\r\n"));
     QCOMPARE(lines, QStringList({"Welcome to recycling calculation tool", "",
                                  "This program is designed for Vantrel project. ", "",
@@ -130,7 +132,7 @@ void MainMenuTest::welcomeTextWithoutDesignedFace()
     if (QFontDatabase::families().contains(designedFace)) {
         QSKIP("Microsoft Sans Serif is installed here");
     }
-    mainui menu;
+    MainMenu menu;
     const QFont font = menu.findChild<QPlainTextEdit*>(QStringLiteral("textBox1"))->font();
     // The desktop's own face, and the missing face not even asked for: asking
     // sends every text through the desktop's substitution rules.
@@ -155,7 +157,7 @@ void MainMenuTest::logoVisible()
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Window, window);
     palette.setColor(QPalette::WindowText, QColor(255 - window.red(), 255 - window.green(), 255 - window.blue()));
-    mainui menu;
+    MainMenu menu;
     menu.setPalette(palette);
     const QImage shown = menu.findChild<QLabel*>(QStringLiteral("pictureBox1"))->grab().toImage();
 
@@ -203,7 +205,7 @@ void MainMenuTest::logoAsItsOutlinesFill()
     QFETCH(qreal, scale);
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Window, window);
-    mainui menu;
+    MainMenu menu;
     menu.setPalette(palette);
     auto* box = menu.findChild<QLabel*>(QStringLiteral("pictureBox1"));
     const qreal screenRatio = box->devicePixelRatioF();
@@ -227,7 +229,7 @@ void MainMenuTest::logoAsItsOutlinesFill()
 void MainMenuTest::iconWaitsForFirstPaint()
 {
     QApplication::setWindowIcon(QIcon());
-    mainui menu;
+    MainMenu menu;
     menu.show();
     QVERIFY(menu.windowIcon().isNull());
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
@@ -246,13 +248,13 @@ void MainMenuTest::everyWindowCarriesTheIcon()
 {
     QFETCH(QString, button);
     QFETCH(bool, modal);
-    mainui menu;
+    MainMenu menu;
     menu.show();
     confirmThroughWindows(menu);
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QTRY_VERIFY(!menu.windowIcon().isNull());
     click(menu, button);
-    QWidget* opened = modal ? QApplication::activeModalWidget() : visibleWindow<result>();
+    QWidget* opened = modal ? QApplication::activeModalWidget() : visibleWindow<ResultsWindow>();
     QVERIFY(opened);
     QCOMPARE(opened->windowIcon().cacheKey(), menu.windowIcon().cacheKey());
     QVERIFY(!opened->windowIcon().pixmap(48).isNull());
@@ -260,17 +262,17 @@ void MainMenuTest::everyWindowCarriesTheIcon()
 
 void MainMenuTest::tabOrderAndFocus()
 {
-    mainui menu;
+    MainMenu menu;
     showActive(menu);
     confirmThroughWindows(menu);
     QVERIFY(madeActive(menu));
     menu.findChild<QWidget*>(QStringLiteral("button1"))->setFocus();
     QStringList order;
-    for (int step = 0; step < 6; ++step) {
+    for (int step = 0; step < 7; ++step) {
         order.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(order, QStringList({"button1", "button2", "button3", "textBox1", "button4", "button5"}));
+    QCOMPARE(order, QStringList({"button1", "button2", "button3", "button6", "textBox1", "button4", "button5"}));
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("button1"));
 }
 
@@ -300,7 +302,7 @@ void MainMenuTest::opensWindows()
     QFETCH(QString, title);
     QFETCH(QSize, designSize);
     QFETCH(bool, modal);
-    mainui menu;
+    MainMenu menu;
     menu.show();
     confirmThroughWindows(menu);
     auto* pushButton = menu.findChild<QPushButton*>(button);
@@ -309,7 +311,7 @@ void MainMenuTest::opensWindows()
     QWidget* first = QApplication::activeModalWidget();
     if (!modal) {
         QVERIFY(!first);
-        first = visibleWindow<result>();
+        first = visibleWindow<ResultsWindow>();
     }
     QVERIFY(first);
     QCOMPARE(first->objectName(), window);
@@ -323,42 +325,42 @@ void MainMenuTest::opensWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(closed.isNull());
     QTest::mouseClick(pushButton, Qt::LeftButton);
-    QWidget* second = modal ? QApplication::activeModalWidget() : visibleWindow<result>();
+    QWidget* second = modal ? QApplication::activeModalWidget() : visibleWindow<ResultsWindow>();
     QVERIFY(second);
     QCOMPARE(second->objectName(), window);
 }
 
 void MainMenuTest::modalWindowBlocksMenuAndResults()
 {
-    mainui menu;
+    MainMenu menu;
     menu.show();
     confirmThroughWindows(menu);
     click(menu, "button3");
-    QCOMPARE(visibleWindows<result>().size(), 1);
+    QCOMPARE(visibleWindows<ResultsWindow>().size(), 1);
     click(menu, "button1");
     QWidget* modal = QApplication::activeModalWidget();
-    QVERIFY(qobject_cast<battery*>(modal));
+    QVERIFY(qobject_cast<BatteryWindow*>(modal));
 
     // A click on the menu, delivered as the desktop delivers it, reaches
     // nothing while the battery window is open.
     auto* showResult = menu.findChild<QPushButton*>("button3");
     QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, showResult->geometry().center());
-    QCOMPARE(visibleWindows<result>().size(), 1);
+    QCOMPARE(visibleWindows<ResultsWindow>().size(), 1);
     modal->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, showResult->geometry().center());
-    QCOMPARE(visibleWindows<result>().size(), 2);
+    QCOMPARE(visibleWindows<ResultsWindow>().size(), 2);
 }
 
 void MainMenuTest::twoResultsWindowsAtOnce()
 {
-    mainui menu;
+    MainMenu menu;
     menu.show();
     confirmThroughWindows(menu);
     auto* showResult = menu.findChild<QPushButton*>("button3");
     QTest::mouseClick(showResult, Qt::LeftButton);
     QTest::mouseClick(showResult, Qt::LeftButton);
-    const auto windows = visibleWindows<result>();
+    const auto windows = visibleWindows<ResultsWindow>();
     QCOMPARE(windows.size(), 2);
     QVERIFY(windows[0] != windows[1]);
     QVERIFY(menu.isEnabled());
@@ -366,19 +368,19 @@ void MainMenuTest::twoResultsWindowsAtOnce()
 
 void MainMenuTest::closingMenuClosesResultsAndEndsWithZero()
 {
-    auto* menu = new mainui;
+    auto* menu = new MainMenu;
     menu->show();
     confirmThroughWindows(*menu);
     auto* showResult = menu->findChild<QPushButton*>("button3");
     QTest::mouseClick(showResult, Qt::LeftButton);
     QTest::mouseClick(showResult, Qt::LeftButton);
-    QCOMPARE(visibleWindows<result>().size(), 2);
+    QCOMPARE(visibleWindows<ResultsWindow>().size(), 2);
 
     QTimer::singleShot(0, menu, [menu] { menu->close(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     const int exitCode = QApplication::exec();
     QCOMPARE(exitCode, 0);
-    QCOMPARE(visibleWindows<result>().size(), 0);
+    QCOMPARE(visibleWindows<ResultsWindow>().size(), 0);
     delete menu;
 }
 

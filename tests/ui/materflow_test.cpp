@@ -1,11 +1,12 @@
 #include "model/elements.h"
+#include "model/wording.h"
 #include "model/flow.h"
 #include "model/scenario.h"
 #include "payload.h"
-#include "ui/grids.h"
-#include "ui/materflow.h"
-#include "ui/scaling.h"
-#include "ui/texts.h"
+#include "ui/widgets/grids.h"
+#include "ui/windows/materialflowwindow.h"
+#include "ui/desktop/scaling.h"
+#include "ui/look/texts.h"
 #include "window_helpers.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace vantrelrec;
@@ -95,7 +97,7 @@ constexpr std::array<CopiedBox, 16> copiedBoxes = {{
 
 // Every box the diagram shows, as the rows its copy lists: the step label on
 // one line, the quantity, the mass and its percentage.
-QList<QStringList> shownFlowRows(const materflow& window)
+QList<QStringList> shownFlowRows(const MaterialFlowWindow& window)
 {
     QList<QStringList> rows;
     for (const CopiedBox& copied : copiedBoxes) {
@@ -113,7 +115,7 @@ QList<QStringList> shownFlowRows(const materflow& window)
     return rows;
 }
 
-QAction* actionOf(const materflow& window, const char* name)
+QAction* actionOf(const MaterialFlowWindow& window, const char* name)
 {
     return gridOf(window)->findChild<QAction*>(QString::fromLatin1(name));
 }
@@ -142,6 +144,8 @@ private slots:
     void stepBoxes();
     void arrows_data();
     void arrows();
+    void oneArrowIntoMetalHydrometallurgy_data();
+    void oneArrowIntoMetalHydrometallurgy();
     void panelPlacements_data();
     void panelPlacements();
     void thirteenRows();
@@ -189,7 +193,7 @@ void MaterialFlowTest::windowControls()
     QFETCH(QString, parent);
     QFETCH(QString, text);
     QFETCH(QRect, geometry);
-    materflow window(Scenario{});
+    MaterialFlowWindow window(Scenario{});
     const LayoutScale scale = LayoutScale::application();
     QCOMPARE(window.windowTitle(), QStringLiteral("Detailed material flow: ") + toQString(scenarioDescription(Scenario{})));
     QCOMPARE(window.size(), scale.size(1384, 556));
@@ -240,7 +244,7 @@ void MaterialFlowTest::fonts()
     QFETCH(QString, family);
     QFETCH(double, pointSize);
     QFETCH(bool, underlined);
-    materflow window(Scenario{});
+    MaterialFlowWindow window(Scenario{});
     const QFont font = window.findChild<QLabel*>(name)->font();
     if (family == QLatin1String("Microsoft Sans Serif")) {
         QCOMPARE(QFontInfo(font).family(), shownSansSerifFace());
@@ -259,7 +263,7 @@ void MaterialFlowTest::fonts()
 
 void MaterialFlowTest::elementGrid()
 {
-    materflow window(oneElement(5, 1000, 4, 0, false));
+    MaterialFlowWindow window(oneElement(5, 1000, 4, 0, false));
     QTableWidget* grid = gridOf(window);
     QCOMPARE(grid->columnCount(), 1);
     QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Element"));
@@ -296,7 +300,7 @@ void MaterialFlowTest::stepLabels()
     QFETCH(QString, panel);
     QFETCH(QString, text);
     QFETCH(QRect, geometry);
-    materflow window(everyStep());
+    MaterialFlowWindow window(everyStep());
     auto* label = window.findChild<QLabel*>(name);
     QVERIFY(label);
     QCOMPARE(label->parentWidget()->objectName(), panel);
@@ -365,7 +369,7 @@ void MaterialFlowTest::stepBoxes()
     QFETCH(QRect, boxGeometry);
     QFETCH(QString, label);
     QFETCH(QPoint, labelPosition);
-    materflow window(everyStep());
+    MaterialFlowWindow window(everyStep());
     auto* field = window.findChild<QLineEdit*>(box);
     QVERIFY(field);
     QCOMPARE(field->parentWidget()->objectName(), panel);
@@ -422,7 +426,7 @@ void MaterialFlowTest::arrows()
     QFETCH(QPointF, to);
     QFETCH(QColor, colour);
     QFETCH(bool, tipClear);
-    materflow window(everyStep());
+    MaterialFlowWindow window(everyStep());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage image = window.grab().toImage();
@@ -469,7 +473,7 @@ void MaterialFlowTest::panelPlacements()
     state.route.code = cas;
     state.route.dismantling = static_cast<DismantlingLevel>(dismant);
     state.route.slagToMineralHydro = slag;
-    materflow window(state);
+    MaterialFlowWindow window(state);
     window.show();
     const LayoutScale scale = LayoutScale::application();
     const std::array<PanelPlacement, flowPanelCount> placements = vantrelrec::panelPlacements(state.route);
@@ -490,7 +494,7 @@ void MaterialFlowTest::thirteenRows()
                         modulePackCopperElement}) {
         state.pack.masses[static_cast<std::size_t>(element)] = 100.0 + element;
     }
-    materflow window(state);
+    MaterialFlowWindow window(state);
     QTableWidget* grid = gridOf(window);
     QStringList labels;
     for (int row = 0; row < grid->rowCount(); ++row) {
@@ -505,7 +509,7 @@ void MaterialFlowTest::thirteenRows()
 
 void MaterialFlowTest::tinyMassHasARow()
 {
-    materflow window(oneElement(11, 1e-9, 4, 0, false));
+    MaterialFlowWindow window(oneElement(11, 1e-9, 4, 0, false));
     QCOMPARE(gridOf(window)->rowCount(), 1);
     QCOMPARE(gridOf(window)->item(0, 0)->text(), QStringLiteral("Si"));
 }
@@ -514,7 +518,7 @@ void MaterialFlowTest::firstRowShownAtOnce()
 {
     Scenario state = oneElement(5, 1000, 4, 0, false);
     state.pack.masses[modulePackSteelElement] = 988;
-    materflow window(state);
+    MaterialFlowWindow window(state);
     QTableWidget* grid = gridOf(window);
     QVERIFY(grid->selectionModel()->selectedRows().isEmpty());
     QCOMPARE(boxText(window, "textBoxinput"), QString());
@@ -569,7 +573,7 @@ void MaterialFlowTest::cobaltRecyclingProcess1()
     QFETCH(QString, text);
     QFETCH(QString, label);
     QFETCH(QString, percent);
-    materflow window(oneElement(5, 1000, 4, 0, false));
+    MaterialFlowWindow window(oneElement(5, 1000, 4, 0, false));
     window.show();
     QCOMPARE(boxText(window, box), text);
     if (!label.isEmpty()) {
@@ -628,7 +632,7 @@ void MaterialFlowTest::selectedRowUpdatesEveryBox()
     Scenario state = oneElement(5, 1000, 4, 1, false);
     state.pack.masses[modulePackSteelElement] = 988;
     state.pack.modulePackMasses[packLevelSteelSlot] = 52;
-    materflow window(state);
+    MaterialFlowWindow window(state);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTableWidget* grid = gridOf(window);
@@ -650,7 +654,7 @@ void MaterialFlowTest::arrowKeyChangesElement()
 {
     Scenario state = oneElement(5, 1000, 4, 0, false);
     state.pack.masses[6] = 500;
-    materflow window(state);
+    MaterialFlowWindow window(state);
     showActive(window);
     QTableWidget* grid = gridOf(window);
     grid->setFocus();
@@ -665,7 +669,7 @@ void MaterialFlowTest::arrowKeyChangesElement()
 
 void MaterialFlowTest::nothingComputedWithoutRows()
 {
-    materflow window(everyStep());
+    MaterialFlowWindow window(everyStep());
     window.show();
     QCOMPARE(gridOf(window)->rowCount(), 0);
     for (const QString& name : allBoxes) {
@@ -681,7 +685,7 @@ void MaterialFlowTest::nothingComputedWithoutRows()
 
 void MaterialFlowTest::copyActionsOfTheGrid()
 {
-    materflow empty(everyStep());
+    MaterialFlowWindow empty(everyStep());
     empty.show();
     QStringList texts;
     for (QAction* action : gridOf(empty)->actions()) {
@@ -694,7 +698,7 @@ void MaterialFlowTest::copyActionsOfTheGrid()
 
     Scenario state = lgZoe();
     state.route.code = 7;
-    materflow window(state);
+    MaterialFlowWindow window(state);
     QVERIFY(!actionOf(window, "copyToolStripMenuItem")->isEnabled());
     window.show();
     QVERIFY(actionOf(window, "copyToolStripMenuItem")->isEnabled());
@@ -725,7 +729,7 @@ void MaterialFlowTest::copyShownFlow()
     state.route.code = cas;
     state.route.dismantling = static_cast<DismantlingLevel>(dismant);
     state.route.slagToMineralHydro = slag;
-    materflow window(state);
+    MaterialFlowWindow window(state);
     showActive(window);
     QTableWidget* grid = gridOf(window);
     const QList<QTableWidgetItem*> found = grid->findItems(element, Qt::MatchExactly);
@@ -746,6 +750,62 @@ void MaterialFlowTest::copyShownFlow()
                                 {"Step", "Quantity", "Mass (g)", "Percentage of input"}};
     table.append(rows);
     payload::checkPayload(table, QLocale::system());
+}
+
+void MaterialFlowTest::oneArrowIntoMetalHydrometallurgy_data()
+{
+    QTest::addColumn<double>("fontFactor");
+    QTest::newRow("default font") << 1.0;
+    QTest::newRow("font one and a half times larger") << 1.5;
+}
+
+// From pyrometallurgy down to metal hydrometallurgy the metal phase is one
+// arrow across the two steps' panels: one head, where it meets its step.
+void MaterialFlowTest::oneArrowIntoMetalHydrometallurgy()
+{
+    QFETCH(double, fontFactor);
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPointSizeF(original.pointSizeF() * fontFactor);
+    QApplication::setFont(font);
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(original); });
+
+    MaterialFlowWindow window(everyStep());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage image = window.grab().toImage();
+    const QTransform transform = LayoutScale::forFont(window.font()).transform();
+    const auto inWindow = [&](const char* panel, QPointF at) {
+        return window.findChild<QWidget*>(panel)->mapTo(&window, transform.map(at).toPoint());
+    };
+    const QPoint top = inWindow("panelPyro", {175, 120});
+    const QPoint tip = inWindow("panelmHydro", {69, 78});
+    // Each panel's part of the line stands where that panel puts it; the
+    // two may part by a pixel or two of rounding.
+    const int metalTop = window.findChild<QWidget*>("panelmHydro")->mapTo(&window, QPoint()).y();
+    const QRgb pen = green.rgb();
+    const auto widthAt = [&](int y) {
+        const int middle = y < metalTop ? top.x() : tip.x();
+        int left = middle;
+        while (left > 0 && image.pixel(left - 1, y) == pen) {
+            --left;
+        }
+        int right = middle;
+        while (right + 1 < image.width() && image.pixel(right + 1, y) == pen) {
+            ++right;
+        }
+        return image.pixel(middle, y) == pen ? right - left + 1 : 0;
+    };
+    const int shaft = widthAt((top.y() + top.y() + 40) / 2);
+    QVERIFY(shaft > 0);
+    int heads = 0;
+    bool inHead = false;
+    for (int y = top.y(); y <= tip.y(); ++y) {
+        const bool wide = widthAt(y) > shaft * 3 / 2;
+        heads += wide && !inHead ? 1 : 0;
+        inHead = wide;
+    }
+    QCOMPARE(heads, 1);
 }
 
 QTEST_MAIN(MaterialFlowTest)

@@ -2,10 +2,10 @@
 // figures selected and copied as the user does it, outside the Tab chain,
 // clearly output, and readable in the default and a dark palette.
 
-#include "ui/battery.h"
-#include "ui/contrast.h"
-#include "ui/materflow.h"
-#include "ui/result.h"
+#include "ui/windows/batterywindow.h"
+#include "ui/look/contrast.h"
+#include "ui/windows/materialflowwindow.h"
+#include "ui/windows/resultswindow.h"
 #include "window_helpers.h"
 
 #include <QAction>
@@ -46,11 +46,11 @@ std::unique_ptr<QWidget> shownWindow(const QString& kind)
     const Scenario scenario = lgZoeOn(Route{7, true, DismantlingLevel::ToModule});
     std::unique_ptr<QWidget> window;
     if (kind == QLatin1String("battery")) {
-        window = std::make_unique<battery>(scenario.pack);
+        window = std::make_unique<BatteryWindow>(scenario.pack);
     } else if (kind == QLatin1String("result")) {
-        window = std::make_unique<result>(scenario);
+        window = std::make_unique<ResultsWindow>(scenario);
     } else {
-        window = std::make_unique<materflow>(scenario);
+        window = std::make_unique<MaterialFlowWindow>(scenario);
     }
     showActive(*window);
     if (kind == QLatin1String("materflow")) {

@@ -1,10 +1,10 @@
-#include "ui/process.h"
+#include "ui/windows/processwindow.h"
 
 #include "model/scenario.h"
-#include "ui/messages.h"
-#include "ui/processdiagram.h"
-#include "ui/scaling.h"
-#include "ui/texts.h"
+#include "ui/desktop/messages.h"
+#include "ui/widgets/routediagram.h"
+#include "ui/desktop/scaling.h"
+#include "ui/look/texts.h"
 #include "window_helpers.h"
 
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <optional>
@@ -119,18 +120,25 @@ private slots:
     void opensOnTheConfirmedAnswers();
     void namesTheRouteBeforeOk_data();
     void namesTheRouteBeforeOk();
+    void messageBoxLook_data();
+    void messageBoxLook();
     void explanationLink();
+    void enterAfterTheExplanationPressesOk();
     void diagramBase();
     void diagramHighlights_data();
     void diagramHighlights();
     void diagramGeometryOfTheGreenOnlySegments();
     void paintedDiagram();
+    void diagramCornersAreSquare_data();
+    void underlinesEndWithTheWords_data();
+    void underlinesEndWithTheWords();
+    void diagramCornersAreSquare();
 
 private:
     // Records what `window` confirms.
-    void listen(process& window)
+    void listen(ProcessWindow& window)
     {
-        connect(&window, &process::routeConfirmed, this, [this](const Route& route) { confirmed.append(route); });
+        connect(&window, &ProcessWindow::routeConfirmed, this, [this](const Route& route) { confirmed.append(route); });
     }
 
     QStringList messages;
@@ -146,7 +154,7 @@ void ProcessTest::init()
 
 void ProcessTest::freshWindow()
 {
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     const LayoutScale scale = LayoutScale::application();
     QCOMPARE(window.objectName(), QStringLiteral("process"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Recycling process selection"));
@@ -161,7 +169,7 @@ void ProcessTest::stepLabels_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QPoint>("design");
     QTest::newRow("heading")
-        << "label7" << "Please select recycling process  (only the best condition is considered in each step)"
+        << "label7" << "Please select recycling process (only the best condition is considered in each step)"
         << QPoint(26, 17);
     QTest::newRow("pack") << "label1" << "Vantrel \nbattery pack" << QPoint(10, 215);
     QTest::newRow("dismantling") << "label2" << "dismantling" << QPoint(190, 80);
@@ -177,7 +185,7 @@ void ProcessTest::stepLabels()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QPoint, design);
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     const auto* label = window.findChild<QLabel*>(name);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
@@ -218,7 +226,7 @@ void ProcessTest::controls()
     QFETCH(QString, parent);
     QFETCH(QString, text);
     QFETCH(QPoint, design);
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     const LayoutScale scale = LayoutScale::application();
     const auto* button = window.findChild<QAbstractButton*>(name);
     QVERIFY(button);
@@ -253,7 +261,7 @@ void ProcessTest::controls()
 
 void ProcessTest::tabOrderAndFocus()
 {
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     const QStringList expected = {"buttonOk", "Tyes", "Tno", "Dyes", "Dno", "dismantmodule", "dismantcell",
                                   "Myes",     "Mno",  "Pyes", "Pno", "Checkboxslag", "linkLabel1"};
     auto* ok = window.findChild<QWidget*>("buttonOk");
@@ -323,7 +331,7 @@ void ProcessTest::availableControls()
     QFETCH(bool, pyro);
     QFETCH(bool, slag);
     QFETCH(QStringList, checked);
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     clickAll(window, clicks);
@@ -343,7 +351,7 @@ void ProcessTest::availableControls()
 
 void ProcessTest::okBeforeAnyAnswer()
 {
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -370,7 +378,7 @@ void ProcessTest::dismantlingLevel()
 {
     QFETCH(QStringList, clicks);
     QFETCH(DismantlingLevel, level);
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -425,7 +433,7 @@ void ProcessTest::confirmation()
     QFETCH(int, dismant);
     QFETCH(QString, message);
     QFETCH(bool, closes);
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -450,7 +458,7 @@ void ProcessTest::routeConfirmedBeforeItsMessage()
         messages << text;
         confirmedAtMessage = confirmed.size();
     });
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -469,7 +477,9 @@ void ProcessTest::messageBoxDefersClose_data()
     QTest::addColumn<bool>("closes");
     QTest::newRow("accepted") << QStringList{"Dyes", "dismantcell", "Tyes", "Myes", "Pyes"}
                               << QStringLiteral("Recycling process 4") << 7 << true;
-    QTest::newRow("rejected") << QStringList{"Dyes", "dismantcell", "Tyes", "Myes"} << rejected << 6 << false;
+    QTest::newRow("rejected") << QStringList{"Dyes", "dismantcell", "Tyes", "Myes"}
+                              << QStringLiteral("This process is still under development!\nPlease re-select!") << 6
+                              << false;
 }
 
 // The real box: OK returns at once with the box open over the window; the
@@ -481,7 +491,7 @@ void ProcessTest::messageBoxDefersClose()
     QFETCH(int, cas);
     QFETCH(bool, closes);
     setMessagePresenter({});
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -507,7 +517,7 @@ void ProcessTest::messageBoxDefersClose()
 
 void ProcessTest::rejectedRouteThenCloseBox()
 {
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -541,7 +551,7 @@ void ProcessTest::opensOnTheConfirmedAnswers()
 {
     QFETCH(Route, route);
     QFETCH(QStringList, checked);
-    process window(route);
+    ProcessWindow window(route);
     listen(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -578,7 +588,7 @@ void ProcessTest::namesTheRouteBeforeOk()
 {
     QFETCH(QStringList, clicks);
     QFETCH(QString, status);
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     clickAll(window, clicks);
@@ -592,7 +602,7 @@ void ProcessTest::namesTheRouteBeforeOk()
 
 void ProcessTest::explanationLink()
 {
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* link = window.findChild<QLabel*>("linkLabel1");
@@ -634,26 +644,26 @@ void ProcessTest::diagramBase()
         const char* colour;
     } base[] = {
         {"Ds1", {115, 240}, {160, 240}, StrokeEnd::Arrow, "black"},
-        {"Ds2", {160, 240}, {160, 95}, StrokeEnd::Plain, "gray"},
+        {"Ds2", {160, 240}, {160, 90}, StrokeEnd::Plain, "gray"},
         {"Ds3", {160, 95}, {190, 95}, StrokeEnd::Arrow, "gray"},
         {"Ds4", {160, 240}, {370, 240}, StrokeEnd::Arrow, "gray"},
         {"Ds5", {290, 95}, {330, 95}, StrokeEnd::Plain, "gray"},
-        {"Ds6", {330, 95}, {330, 240}, StrokeEnd::Plain, "gray"},
-        {"Th1", {370, 240}, {370, 95}, StrokeEnd::Plain, "gray"},
+        {"Ds6", {330, 90}, {330, 245}, StrokeEnd::Plain, "gray"},
+        {"Th1", {370, 240}, {370, 90}, StrokeEnd::Plain, "gray"},
         {"Th2", {370, 95}, {400, 95}, StrokeEnd::Arrow, "gray"},
         {"Th3", {370, 240}, {550, 240}, StrokeEnd::Arrow, "gray"},
         {"Th4", {485, 95}, {510, 95}, StrokeEnd::Plain, "gray"},
-        {"Th5", {510, 95}, {510, 240}, StrokeEnd::Plain, "gray"},
-        {"Me1", {550, 240}, {550, 95}, StrokeEnd::Plain, "gray"},
+        {"Th5", {510, 90}, {510, 245}, StrokeEnd::Plain, "gray"},
+        {"Me1", {550, 240}, {550, 90}, StrokeEnd::Plain, "gray"},
         {"Me2", {550, 95}, {580, 95}, StrokeEnd::Arrow, "gray"},
         {"Me3", {550, 240}, {750, 240}, StrokeEnd::Arrow, "gray"},
         {"Me4", {680, 95}, {710, 95}, StrokeEnd::Plain, "gray"},
-        {"Me5", {710, 95}, {710, 240}, StrokeEnd::Plain, "gray"},
-        {"Py1", {750, 240}, {750, 95}, StrokeEnd::Plain, "gray"},
+        {"Me5", {710, 90}, {710, 245}, StrokeEnd::Plain, "gray"},
+        {"Py1", {750, 240}, {750, 90}, StrokeEnd::Plain, "gray"},
         {"Py2", {750, 95}, {780, 95}, StrokeEnd::Arrow, "gray"},
         {"Py3", {750, 240}, {1005, 240}, StrokeEnd::Arrow, "gray"},
         {"Py4", {910, 95}, {1005, 95}, StrokeEnd::Arrow, "gray"},
-        {"Sl1", {950, 95}, {950, 240}, StrokeEnd::Plain, "gray"},
+        {"Sl1", {950, 95}, {950, 245}, StrokeEnd::Plain, "gray"},
     };
     const std::vector<DiagramLine> lines = diagramLines({});
     QCOMPARE(lines.size(), std::size(base));
@@ -748,7 +758,7 @@ void ProcessTest::diagramGeometryOfTheGreenOnlySegments()
 
 void ProcessTest::paintedDiagram()
 {
-    process window(std::nullopt);
+    ProcessWindow window(std::nullopt);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QTransform toPixels = LayoutScale::application().transform();
@@ -806,6 +816,194 @@ void ProcessTest::paintedDiagram()
     image = window.grab().toImage();
     QCOMPARE(at(950, 170), gray);
     QCOMPARE(at(980, 240), gray);
+}
+
+void ProcessTest::diagramCornersAreSquare_data()
+{
+    QTest::addColumn<double>("fontFactor");
+    QTest::newRow("default font") << 1.0;
+    QTest::newRow("font one and a half times larger") << 1.5;
+}
+
+// Where the path turns between a bar and a track, the outer corner is
+// filled: the stroke's edges meet there, with no step of half a pen width.
+void ProcessTest::diagramCornersAreSquare()
+{
+    QFETCH(double, fontFactor);
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPointSizeF(original.pointSizeF() * fontFactor);
+    QApplication::setFont(font);
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(original); });
+
+    ProcessWindow window(std::nullopt);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    clickAll(window, {"Dyes", "Tyes", "Myes", "Pyes", "Checkboxslag"});
+    const QImage image = window.grab().toImage();
+    const QTransform toPixels = LayoutScale::forFont(window.font()).transform();
+    const QColor green(0, 128, 0);
+    // Each corner's bar in design pixels, and on which side of it and at
+    // which track the path turns; the point tested lies inside the corner,
+    // a quarter of the pen width from both outer edges.
+    const struct {
+        const char* corner;
+        double barX;
+        double side;
+        double trackY;
+        double outward;
+    } corners[] = {
+        {"up into dismantling", 160, -1, 95, -1},  {"out of dismantling", 330, 1, 95, -1},
+        {"down from dismantling", 330, 1, 240, 1}, {"up into thermal", 370, -1, 95, -1},
+        {"out of thermal", 510, 1, 95, -1},        {"down from thermal", 510, 1, 240, 1},
+        {"up into mechanical", 550, -1, 95, -1},   {"out of mechanical", 710, 1, 95, -1},
+        {"down from mechanical", 710, 1, 240, 1},  {"up into pyrometallurgy", 750, -1, 95, -1},
+        {"slag down to mineral", 950, 1, 240, 1},
+    };
+    const double inside = diagramPenWidth / 2.0 - diagramPenWidth / 4.0;
+    for (const auto& corner : corners) {
+        const QPointF design(corner.barX + corner.side * inside, corner.trackY + corner.outward * inside);
+        QCOMPARE(QString(QString::fromLatin1(corner.corner) + ": " + image.pixelColor(toPixels.map(design).toPoint()).name()),
+                 QString(QString::fromLatin1(corner.corner) + ": " + green.name()));
+    }
+}
+
+void ProcessTest::underlinesEndWithTheWords_data()
+{
+    QTest::addColumn<double>("fontFactor");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("word");
+    for (const double factor : {1.0, 1.5}) {
+        const QByteArray font = factor == 1.0 ? "default font" : "font 1.5 times larger";
+        QTest::addRow("%s, pack", font.constData()) << factor << "label1" << "Vantrel";
+        QTest::addRow("%s, thermal", font.constData()) << factor << "label9" << "Thermal";
+        QTest::addRow("%s, mechanical", font.constData()) << factor << "label10" << "Mechanical";
+    }
+}
+
+// The step names keep the blank at the end of their first line, but the
+// underline runs under the word alone: the longest dark run of pixels in the
+// first line, which is its underline, is as long as the word.
+void ProcessTest::underlinesEndWithTheWords()
+{
+    QFETCH(double, fontFactor);
+    QFETCH(QString, name);
+    QFETCH(QString, word);
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPointSizeF(original.pointSizeF() * fontFactor);
+    QApplication::setFont(font);
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(original); });
+
+    ProcessWindow window(std::nullopt);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* label = window.findChild<QLabel*>(name);
+    QVERIFY(label);
+    QVERIFY(label->text().startsWith(word + QStringLiteral(" \n")));
+    const QImage image = label->grab().toImage();
+    int longest = 0;
+    for (int y = 0; y < image.height() / 2; ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            run = qGray(image.pixel(x, y)) < 96 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    const QFontMetrics metrics(label->font());
+    const int wordWidth = metrics.horizontalAdvance(word);
+    const int blank = metrics.horizontalAdvance(u' ');
+    QVERIFY2(longest >= wordWidth - blank / 2 && longest <= wordWidth + blank / 2,
+             qPrintable(QStringLiteral("underline %1 px under a word of %2 px, a blank %3 px")
+                            .arg(longest)
+                            .arg(wordWidth)
+                            .arg(blank)));
+}
+
+void ProcessTest::messageBoxLook_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("route") << QStringList{"Dno", "Tno", "Myes", "Pyes", "buttonOk"}
+                           << QStringLiteral("Recycling process 1") << int(QMessageBox::Information);
+    QTest::newRow("rejected route") << QStringList{"Dno", "Tno", "Myes", "buttonOk"}
+                                    << QStringLiteral("This process is still under development!\nPlease re-select!")
+                                    << int(QMessageBox::Warning);
+    QTest::newRow("explanation") << QStringList{"Dno", "Tno", "Myes"}
+                                 << QStringLiteral("Currently, Pyrometallurgy is still needed before hydrometallurgy "
+                                                   "in order to remove undesired impurities.\nTherefore, "
+                                                   "Pyrometallurgy must be selected!")
+                                 << int(QMessageBox::Information);
+}
+
+// The real box: the window's title, the icon of its kind, no minimise or
+// maximise button, no line starting with a blank, and room for its text.
+void ProcessTest::messageBoxLook()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+    setMessagePresenter({});
+    ProcessWindow window(std::nullopt);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    clickAll(window, clicks);
+    if (!clicks.contains(QStringLiteral("buttonOk"))) {
+        auto* link = window.findChild<QLabel*>("linkLabel1");
+        QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+    }
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QCOMPARE(box->windowTitle(), window.windowTitle());
+    QCOMPARE(int(box->icon()), icon);
+    QVERIFY(!box->iconPixmap().isNull());
+    const Qt::WindowFlags flags = box->windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(box->text(), text);
+    for (const QString& line : box->text().split(u'\n')) {
+        QCOMPARE(line, line.trimmed());
+    }
+    // Every line of the text shows whole, beside the icon and above OK.
+    QLabel* label = nullptr;
+    QLabel* iconLabel = nullptr;
+    for (QLabel* child : box->findChildren<QLabel*>()) {
+        if (child->text() == box->text()) {
+            label = child;
+        } else if (!child->pixmap().isNull()) {
+            iconLabel = child;
+        }
+    }
+    QVERIFY(label);
+    const QFontMetrics metrics(label->font());
+    QVERIFY(label->height() >= metrics.lineSpacing() * int(box->text().count(u'\n') + 1));
+    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    QVERIFY(iconLabel);
+    QVERIFY(iconLabel->isVisible());
+    QVERIFY(!iconLabel->geometry().intersects(label->geometry()));
+    QVERIFY(box->rect().contains(label->geometry()));
+    box->button(QMessageBox::Ok)->click();
+}
+
+// After the explanation, the next Enter presses OK.
+void ProcessTest::enterAfterTheExplanationPressesOk()
+{
+    ProcessWindow window(std::nullopt);
+    listen(window);
+    window.show();
+    QVERIFY(madeActive(window));
+    clickAll(window, {"Dno", "Tno", "Myes", "Pyes"});
+    auto* link = window.findChild<QLabel*>("linkLabel1");
+    QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().startsWith(QStringLiteral("Currently, Pyrometallurgy")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(messages, (QStringList{messages.first(), QStringLiteral("Recycling process 1")}));
+    QCOMPARE(confirmed, QList<Route>{(Route{4, false, DismantlingLevel::None})});
 }
 
 QTEST_MAIN(ProcessTest)

@@ -1,16 +1,17 @@
 #include "model/cells.h"
+#include "model/wording.h"
 #include "model/inventory.h"
 #include "model/pack.h"
 #include "model/recovery.h"
 #include "model/routes.h"
 #include "model/scenario.h"
 #include "payload.h"
-#include "ui/grids.h"
-#include "ui/materflow.h"
-#include "ui/result.h"
-#include "ui/scaling.h"
-#include "ui/tablecopy.h"
-#include "ui/texts.h"
+#include "ui/widgets/grids.h"
+#include "ui/windows/materialflowwindow.h"
+#include "ui/windows/resultswindow.h"
+#include "ui/desktop/scaling.h"
+#include "ui/desktop/tablecopy.h"
+#include "ui/look/texts.h"
 #include "window_helpers.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -60,6 +62,8 @@ private slots:
     void cleanup();
 
     void emptyBeforeAnyBattery();
+    void totalsClearOfTheEdge_data();
+    void totalsClearOfTheEdge();
     void windowControls_data();
     void windowControls();
     void headingsBoldUnderlined_data();
@@ -102,7 +106,7 @@ void ResultTest::cleanup()
 // A scenario without a pack: nothing to show, and no flow to open.
 void ResultTest::emptyBeforeAnyBattery()
 {
-    result window(Scenario{});
+    ResultsWindow window(Scenario{});
     QCOMPARE(gridOf(window)->rowCount(), 0);
     for (const char* name : {"textBoxIniweight", "textBoxRecweight", "textBoxIniweightEC", "textBoxrecycledEC"}) {
         QCOMPARE(boxText(window, name), QStringLiteral("0"));
@@ -121,17 +125,17 @@ void ResultTest::windowControls_data()
     QTest::addColumn<QRect>("design");  // an empty size: sized to the text
     QTest::newRow("grid") << "dataGridView1" << "" << QRect(35, 12, 338, 364);
     QTest::newRow("whole pack") << "label3" << "Based on whole battery pack:" << QRect(12, 383, 0, 0);
-    QTest::newRow("initial") << "label17" << "Initial Total weight:" << QRect(22, 406, 0, 0);
-    QTest::newRow("initial box") << "textBoxIniweight" << "0" << QRect(123, 402, 80, 20);
-    QTest::newRow("recycled") << "label25" << "Recycled Total weight:" << QRect(1, 433, 0, 0);
-    QTest::newRow("recycled box") << "textBoxRecweight" << "0" << QRect(123, 429, 80, 20);
-    QTest::newRow("rate") << "labelRE" << "Total recovery rate:   0%" << QRect(18, 460, 0, 0);
-    QTest::newRow("regulation") << "label1" << "Acc. to regulation 2012/493/EC:" << QRect(8, 487, 0, 0);
-    QTest::newRow("initial EC") << "label4" << "Initial Total weight:" << QRect(22, 514, 0, 0);
-    QTest::newRow("initial EC box") << "textBoxIniweightEC" << "0" << QRect(122, 510, 80, 20);
-    QTest::newRow("recycled EC") << "label2" << "Recycled Total weight:" << QRect(1, 541, 0, 0);
-    QTest::newRow("recycled EC box") << "textBoxrecycledEC" << "0" << QRect(122, 537, 80, 20);
-    QTest::newRow("rate EC") << "labelREEC" << "Total recovery rate:   0%" << QRect(18, 568, 0, 0);
+    QTest::newRow("initial") << "label17" << "Initial Total weight:" << QRect(33, 406, 0, 0);
+    QTest::newRow("initial box") << "textBoxIniweight" << "0" << QRect(134, 402, 80, 20);
+    QTest::newRow("recycled") << "label25" << "Recycled Total weight:" << QRect(12, 433, 0, 0);
+    QTest::newRow("recycled box") << "textBoxRecweight" << "0" << QRect(134, 429, 80, 20);
+    QTest::newRow("rate") << "labelRE" << "Total recovery rate:   0%" << QRect(29, 460, 0, 0);
+    QTest::newRow("regulation") << "label1" << "Acc. to regulation 2012/493/EC:" << QRect(12, 487, 0, 0);
+    QTest::newRow("initial EC") << "label4" << "Initial Total weight:" << QRect(33, 514, 0, 0);
+    QTest::newRow("initial EC box") << "textBoxIniweightEC" << "0" << QRect(134, 510, 80, 20);
+    QTest::newRow("recycled EC") << "label2" << "Recycled Total weight:" << QRect(12, 541, 0, 0);
+    QTest::newRow("recycled EC box") << "textBoxrecycledEC" << "0" << QRect(134, 537, 80, 20);
+    QTest::newRow("rate EC") << "labelREEC" << "Total recovery rate:   0%" << QRect(29, 568, 0, 0);
     QTest::newRow("material flow") << "btn_materflow" << "Material flow" << QRect(272, 473, 101, 41);
 }
 
@@ -140,7 +144,7 @@ void ResultTest::windowControls()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QRect, design);
-    result window(Scenario{});
+    ResultsWindow window(Scenario{});
     const LayoutScale scale = LayoutScale::application();
     QCOMPARE(window.windowTitle(), QStringLiteral("Recycling results: ") + toQString(scenarioDescription(Scenario{})));
     QCOMPARE(window.size(), scale.size(411, 640));
@@ -173,7 +177,7 @@ void ResultTest::headingsBoldUnderlined_data()
 void ResultTest::headingsBoldUnderlined()
 {
     QFETCH(QString, name);
-    result window(Scenario{});
+    ResultsWindow window(Scenario{});
     const QFont font = window.findChild<QLabel*>(name)->font();
     QCOMPARE(font.pointSizeF(), 8.25);
     QVERIFY(font.bold());
@@ -195,7 +199,7 @@ void ResultTest::totalBoxesReadOnly_data()
 void ResultTest::totalBoxesReadOnly()
 {
     QFETCH(QString, name);
-    result window(lgZoe());
+    ResultsWindow window(lgZoe());
     showActive(window);
     auto* box = window.findChild<QLineEdit*>(name);
     QVERIFY(box->isReadOnly());
@@ -226,7 +230,7 @@ void ResultTest::gridColumns()
     QFETCH(QString, name);
     QFETCH(QString, header);
     QFETCH(int, width);
-    result window(Scenario{});
+    ResultsWindow window(Scenario{});
     QTableWidget* grid = gridOf(window);
     QCOMPARE(grid->columnCount(), 4);
     QCOMPARE(grid->horizontalHeaderItem(column)->text(), header);
@@ -236,7 +240,7 @@ void ResultTest::gridColumns()
 
 void ResultTest::gridHeaderFitsWrappedTexts()
 {
-    result window(Scenario{});
+    ResultsWindow window(Scenario{});
     window.show();
     QTableWidget* grid = gridOf(window);
     QHeaderView* header = grid->horizontalHeader();
@@ -256,7 +260,7 @@ void ResultTest::gridHeaderFitsWrappedTexts()
 
 void ResultTest::gridIsReadOnlyWithWholeRowSelection()
 {
-    result window(lgZoe());
+    ResultsWindow window(lgZoe());
     showActive(window);
     QTableWidget* grid = gridOf(window);
     QVERIFY(grid->verticalHeader()->isVisible());
@@ -365,7 +369,7 @@ void ResultTest::recyclingProcess4Rows()
     QCOMPARE(toQString(packConfigurations()[0].name), QStringLiteral("Renault ZOE"));
     QCOMPARE(recyclingProcess4(true).code, 7);
     QCOMPARE(toQString(routeMessage(recyclingProcess4(true).code)), QStringLiteral("Recycling process 4"));
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     QTableWidget* grid = gridOf(window);
     QCOMPARE(grid->rowCount(), 12);
     QCOMPARE(rowTexts(grid, row), QStringList({label, initialText, rateText, recycledText}));
@@ -373,7 +377,7 @@ void ResultTest::recyclingProcess4Rows()
 
 void ResultTest::recyclingProcess4Totals()
 {
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     // The recycled masses of the rows, first row first.
     const double wholePack = 0.0 + 25904.292 + 12351.086 + 5056.506 + 2800.693 + 1236.425 + 26910.304 + 0.0 + 0.0 +
                              0.0 + 327.757 + 1669.449 + 952.974;
@@ -403,7 +407,7 @@ void ResultTest::recyclingProcess4Totals()
 void ResultTest::noRowForAnEmptyElement()
 {
     // Al (NCA) of this cell is 0, so it has no row.
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     QCOMPARE(rowOf(gridOf(window), QStringLiteral("Al (NCA)")), -1);
     QCOMPARE(gridOf(window)->item(11, 0)->text(), QStringLiteral("Cu (module/pack)"));
 }
@@ -427,7 +431,7 @@ void ResultTest::saysItsScenario()
 {
     QFETCH(Scenario, scenario);
     QFETCH(QString, description);
-    result window(scenario);
+    ResultsWindow window(scenario);
     showActive(window);
     QCOMPARE(window.windowTitle(), QStringLiteral("Recycling results: ") + description);
     auto* line = window.findChild<QLabel*>(QStringLiteral("labelScenario"));
@@ -442,9 +446,9 @@ void ResultTest::saysItsScenario()
 
 void ResultTest::twoWindowsSideBySide()
 {
-    result before(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow before(lgZoeOn(recyclingProcess4(true)));
     before.show();
-    result after(lgZoeOn(recyclingProcess1(false)));
+    ResultsWindow after(lgZoeOn(recyclingProcess1(false)));
     after.show();
     QVERIFY(before.isVisible() && after.isVisible());
     QVERIFY(!before.isModal() && !after.isModal());
@@ -461,7 +465,7 @@ void ResultTest::twoWindowsSideBySide()
 
 void ResultTest::ctrlCCopiesSelectedRow()
 {
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     showActive(window);
     QTableWidget* grid = gridOf(window);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 4));
@@ -480,7 +484,7 @@ void ResultTest::contextMenuCopiesSelectedRow_data()
 void ResultTest::contextMenuCopiesSelectedRow()
 {
     QFETCH(QContextMenuEvent::Reason, reason);
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     showActive(window);
     QTableWidget* grid = gridOf(window);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 11));
@@ -500,7 +504,7 @@ void ResultTest::contextMenuCopiesSelectedRow()
 
 void ResultTest::contextMenuShowsActionsAddedToTheGrid()
 {
-    result window(Scenario{});
+    ResultsWindow window(Scenario{});
     showActive(window);
     QTableWidget* grid = gridOf(window);
     grid->addAction(new QAction(QStringLiteral("Added later"), grid));
@@ -515,7 +519,7 @@ void ResultTest::contextMenuShowsActionsAddedToTheGrid()
 
 void ResultTest::copyKeepsGridOrder()
 {
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     QTableWidget* grid = gridOf(window);
     QItemSelectionModel* selection = grid->selectionModel();
     selection->select(grid->model()->index(6, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -527,7 +531,7 @@ void ResultTest::copyKeepsGridOrder()
 
 void ResultTest::copyDisabledWithoutSelection()
 {
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     QTableWidget* grid = gridOf(window);
     auto* copy = grid->findChild<QAction*>(QStringLiteral("copyToolStripMenuItem"));
     QVERIFY(copy->isEnabled());
@@ -539,7 +543,7 @@ void ResultTest::copyDisabledWithoutSelection()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 
     // Without a pack there is no row to select.
-    result empty(Scenario{});
+    ResultsWindow empty(Scenario{});
     showActive(empty);
     QVERIFY(!gridOf(empty)->findChild<QAction*>(QStringLiteral("copyToolStripMenuItem"))->isEnabled());
     QTest::keySequence(gridOf(empty), QKeySequence(QKeySequence::Copy));
@@ -548,7 +552,7 @@ void ResultTest::copyDisabledWithoutSelection()
 
 void ResultTest::opensWithFirstRowSelected()
 {
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     showActive(window);
     QTableWidget* grid = gridOf(window);
     QCOMPARE(grid->currentRow(), 0);
@@ -560,7 +564,7 @@ void ResultTest::opensWithFirstRowSelected()
 
 void ResultTest::copyRowPayload()
 {
-    result window(lgZoeOn(recyclingProcess1(false)));
+    ResultsWindow window(lgZoeOn(recyclingProcess1(false)));
     showActive(window);
     QTableWidget* grid = gridOf(window);
     const int co = rowOf(grid, QStringLiteral("Co"));
@@ -574,7 +578,7 @@ void ResultTest::copyRowPayload()
 namespace {
 
 // Every text the results window shows, as the table rows it copies.
-QList<QStringList> shownTable(const result& window)
+QList<QStringList> shownTable(const ResultsWindow& window)
 {
     const QTableWidget* grid = gridOf(window);
     QList<QStringList> rows = {{labelText(window, "labelScenario")}};
@@ -603,7 +607,7 @@ QList<QStringList> shownTable(const result& window)
 
 void ResultTest::copyTablePayload()
 {
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     showActive(window);
     QTableWidget* grid = gridOf(window);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 5));
@@ -618,7 +622,7 @@ void ResultTest::copyTablePayload()
 
 void ResultTest::copyTableBeforeAnyBattery()
 {
-    result window(Scenario{});
+    ResultsWindow window(Scenario{});
     auto* copyTable = gridOf(window)->findChild<QAction*>(QStringLiteral("copyTableToolStripMenuItem"));
     QVERIFY(copyTable->isEnabled());
     QVERIFY(!gridOf(window)->findChild<QAction*>(QStringLiteral("copyToolStripMenuItem"))->isEnabled());
@@ -633,7 +637,7 @@ void ResultTest::htmlUsesTheGivenDecimalSeparator()
     const FigureTable table = recoveryTable(scenario, recovery(scenario));
     QMimeData* data = tableMimeData(table, german);
     QGuiApplication::clipboard()->setMimeData(data);
-    result window(scenario);
+    ResultsWindow window(scenario);
     payload::checkPayload(shownTable(window), german);
     const auto co = payload::htmlRows(*QGuiApplication::clipboard()->mimeData())[6];
     QCOMPARE(co[1].text, QStringLiteral("1449,812"));
@@ -644,7 +648,7 @@ void ResultTest::htmlUsesTheGivenDecimalSeparator()
 
 void ResultTest::arrowKeysMoveSelectedRow()
 {
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     showActive(window);
     QTableWidget* grid = gridOf(window);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 2));
@@ -666,11 +670,11 @@ void ResultTest::arrowKeysMoveSelectedRow()
 
 void ResultTest::materialFlowOpensModalEachPress()
 {
-    result window(lgZoeOn(recyclingProcess4(true)));
+    ResultsWindow window(lgZoeOn(recyclingProcess4(true)));
     showActive(window);
     auto* button = window.findChild<QPushButton*>(QStringLiteral("btn_materflow"));
     QTest::mouseClick(button, Qt::LeftButton);
-    QPointer<materflow> first = window.findChild<materflow*>();
+    QPointer<MaterialFlowWindow> first = window.findChild<MaterialFlowWindow*>();
     QVERIFY(first);
     QVERIFY(first->isVisible());
     QCOMPARE(first->windowModality(), Qt::ApplicationModal);
@@ -682,10 +686,53 @@ void ResultTest::materialFlowOpensModalEachPress()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!first);
     QTest::mouseClick(button, Qt::LeftButton);
-    auto* second = window.findChild<materflow*>();
+    auto* second = window.findChild<MaterialFlowWindow*>();
     QVERIFY(second);
     QVERIFY(second->isVisible());
     QCOMPARE(second->windowModality(), Qt::ApplicationModal);
+}
+
+void ResultTest::totalsClearOfTheEdge_data()
+{
+    QTest::addColumn<double>("fontFactor");
+    QTest::newRow("default font") << 1.0;
+    QTest::newRow("font one and a half times larger") << 1.5;
+}
+
+// Below the grid no text comes near the window's left edge, and the two
+// basis headings start in one column, as drawn.
+void ResultTest::totalsClearOfTheEdge()
+{
+    QFETCH(double, fontFactor);
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPointSizeF(original.pointSizeF() * fontFactor);
+    QApplication::setFont(font);
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(original); });
+
+    ResultsWindow window(lgZoeOn(Route{7, false, DismantlingLevel::None}));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage image = window.grab().toImage();
+    const auto firstInk = [&](const QRect& area) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    return x;
+                }
+            }
+        }
+        return -1;
+    };
+    const LayoutScale scale = LayoutScale::application();
+    const int gridBottom = window.findChild<QWidget*>("dataGridView1")->geometry().bottom();
+    const QRect below(0, gridBottom + 1, window.width(), window.height() - gridBottom - 1);
+    QVERIFY(firstInk(below) >= scale.x(10));
+    const auto headingInk = [&](const char* name) {
+        return firstInk(window.findChild<QWidget*>(name)->geometry().adjusted(-scale.x(6), 0, 0, 0));
+    };
+    QVERIFY(headingInk("label3") >= 0);
+    QVERIFY(qAbs(headingInk("label3") - headingInk("label1")) <= 1);
 }
 
 QTEST_MAIN(ResultTest)

@@ -3,10 +3,10 @@
 
 #include "model/recovery.h"
 #include "model/scenario.h"
-#include "ui/mainui.h"
-#include "ui/materflow.h"
-#include "ui/result.h"
-#include "ui/texts.h"
+#include "ui/windows/mainmenu.h"
+#include "ui/windows/materialflowwindow.h"
+#include "ui/windows/resultswindow.h"
+#include "ui/look/texts.h"
 #include "window_helpers.h"
 
 #include <QApplication>
@@ -29,13 +29,13 @@ private slots:
 
 void ScenarioTest::showResultWaitsForPackAndRoute()
 {
-    mainui menu;
+    MainMenu menu;
     showActive(menu);
     auto* showResult = menu.findChild<QPushButton*>(QStringLiteral("button3"));
     QVERIFY(!showResult->isEnabled());
     QCOMPARE(showResult->toolTip(), QStringLiteral("Select a battery and a process first"));
     click(menu, QStringLiteral("button3"));
-    QVERIFY(visibleWindows<result>().isEmpty());
+    QVERIFY(visibleWindows<ResultsWindow>().isEmpty());
 
     click(menu, QStringLiteral("button1"));
     click(*QApplication::activeModalWidget(), QStringLiteral("button1"));
@@ -46,14 +46,14 @@ void ScenarioTest::showResultWaitsForPackAndRoute()
     QVERIFY(showResult->isEnabled());
     QVERIFY(showResult->toolTip().isEmpty());
     click(menu, QStringLiteral("button3"));
-    QCOMPARE(visibleWindows<result>().size(), 1);
+    QCOMPARE(visibleWindows<ResultsWindow>().size(), 1);
 }
 
 // Choosing another configuration and closing the battery window with its
 // close box leaves the confirmed pack, and every figure, as they were.
 void ScenarioTest::closingTheBatteryWindowChangesNoFigure()
 {
-    mainui menu;
+    MainMenu menu;
     showActive(menu);
     confirmThroughWindows(menu, {}, {"Dyes", "Tyes", "Myes", "Pyes"});
     const std::optional<Scenario> confirmed = menu.confirmedScenario();
@@ -66,7 +66,7 @@ void ScenarioTest::closingTheBatteryWindowChangesNoFigure()
     QCOMPARE(menu.confirmedScenario(), confirmed);
 
     click(menu, QStringLiteral("button3"));
-    result* window = visibleWindow<result>();
+    ResultsWindow* window = visibleWindow<ResultsWindow>();
     QVERIFY(window);
     QCOMPARE(boxText(*window, "textBoxRecweight"), QStringLiteral("73845.775"));
     QCOMPARE(boxText(*window, "textBoxRecweight"), toQString(recovery(*confirmed).wholePack.recycledMassText));
@@ -76,11 +76,11 @@ void ScenarioTest::closingTheBatteryWindowChangesNoFigure()
 // after another route is confirmed.
 void ScenarioTest::flowWindowShowsItsResultsWindowsRoute()
 {
-    mainui menu;
+    MainMenu menu;
     showActive(menu);
     confirmThroughWindows(menu);
     click(menu, QStringLiteral("button3"));
-    result* first = visibleWindow<result>();
+    ResultsWindow* first = visibleWindow<ResultsWindow>();
     QVERIFY(first);
     const QString firstTitle = first->windowTitle();
 
@@ -88,7 +88,7 @@ void ScenarioTest::flowWindowShowsItsResultsWindowsRoute()
     QCOMPARE(menu.confirmedScenario()->route.code, 1);
 
     click(*first, QStringLiteral("btn_materflow"));
-    auto* flow = qobject_cast<materflow*>(QApplication::activeModalWidget());
+    auto* flow = qobject_cast<MaterialFlowWindow*>(QApplication::activeModalWidget());
     QVERIFY(flow);
     QCOMPARE(flow->parentWidget(), first);
     QVERIFY(flow->findChild<QWidget*>(QStringLiteral("panelThermal"))->isVisible());
@@ -102,7 +102,7 @@ void ScenarioTest::flowWindowShowsItsResultsWindowsRoute()
 // its confirm button confirms the same again.
 void ScenarioTest::reopeningAndConfirmingChangesNothing()
 {
-    mainui menu;
+    MainMenu menu;
     showActive(menu);
     confirmThroughWindows(menu, {"radioButton2", "radioButton7"},
                           {"Dyes", "dismantcell", "Tyes", "Mno", "Pyes", "Checkboxslag"});

@@ -3,10 +3,10 @@
 // one and a half times its size, in the default and a dark palette.
 
 #include "tests/model/confirmed_pack.h"
-#include "ui/mainui.h"
-#include "ui/readability.h"
-#include "ui/scaling.h"
-#include "ui/startup.h"
+#include "ui/windows/mainmenu.h"
+#include "ui/look/readability.h"
+#include "ui/desktop/scaling.h"
+#include "ui/desktop/startup.h"
 #include "window_helpers.h"
 
 #include <QAbstractButton>
@@ -55,7 +55,7 @@ QPalette darkPalette()
 
 // Opens `name` the way the user does: from the main menu, the flow window
 // from a results window.
-QWidget* open(mainui& menu, const QString& name)
+QWidget* open(MainMenu& menu, const QString& name)
 {
     static const QHash<QString, const char*> menuButtons = {
         {QStringLiteral("battery"), "button1"}, {QStringLiteral("process"), "button2"},
@@ -79,7 +79,7 @@ QWidget* open(mainui& menu, const QString& name)
 
 // The main menu shown as the tool shows it, then the window `name` opened
 // from it; the menu itself for "mainui".
-QWidget* shownFromMenu(mainui& menu, const QString& name)
+QWidget* shownFromMenu(MainMenu& menu, const QString& name)
 {
     showMainMenu(menu);
     if (!QTest::qWaitForWindowExposed(&menu)) {
@@ -238,7 +238,7 @@ void ScreenFitTest::addWindowRows()
         const char* name;
         QSize design;
     } windows[] = {
-        {"mainui", {397, 333}},   {"battery", {822, 622}}, {"process", {1177, 425}}, {"result", {411, 640}},
+        {"mainui", {397, 376}},   {"battery", {822, 622}}, {"process", {1177, 425}}, {"result", {411, 640}},
         {"guide", {684, 561}},    {"About", {503, 288}},   {"materflow", {1384, 556}},
     };
     for (const double fontScale : {1.0, 1.5}) {
@@ -256,7 +256,7 @@ void ScreenFitTest::opensInsideTheAvailableArea()
     QFETCH(QSize, designSize);
     QFETCH(double, fontScale);
     useFontScale(fontScale);
-    mainui menu;
+    MainMenu menu;
     QWidget* shown = shownFromMenu(menu, window);
     QVERIFY(shown);
 
@@ -313,7 +313,7 @@ void ScreenFitTest::showsEveryControlWhole()
 {
     QFETCH(QString, window);
     QFETCH(bool, everyStep);
-    mainui menu;
+    MainMenu menu;
     if (everyStep && window == QStringLiteral("materflow")) {
         showMainMenu(menu);
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
@@ -339,7 +339,7 @@ void ScreenFitTest::partlyShownButtonActsOnTheFirstClick()
 {
     // Large enough that the window scrolls on any of the screens.
     useFontScale(2.5);
-    mainui menu;
+    MainMenu menu;
     QWidget* shown = shownFromMenu(menu, QStringLiteral("process"));
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowActive(shown));
@@ -375,7 +375,7 @@ void ScreenFitTest::windowsCascadeOverTheirOpener()
 {
     QFETCH(double, fontScale);
     useFontScale(fontScale);
-    mainui menu;
+    MainMenu menu;
     QVERIFY(shownFromMenu(menu, QStringLiteral("mainui")));
     confirmThroughWindows(menu);
     QList<QRect> frames{menu.frameGeometry()};
@@ -422,7 +422,7 @@ void ScreenFitTest::mainMenuOpensInsideWithItsFrame()
 {
     QFETCH(double, fontScale);
     useFontScale(fontScale);
-    mainui menu;
+    MainMenu menu;
     const QSize designed = menu.size();
     showMainMenu(menu);
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
@@ -432,7 +432,7 @@ void ScreenFitTest::mainMenuOpensInsideWithItsFrame()
     QVERIFY2(available.contains(menu.frameGeometry()), qPrintable(QDebug::toString(menu.frameGeometry())));
     const auto* area = menu.findChild<QScrollArea*>(QStringLiteral("screenFitArea"));
     const QSize frame = menu.frameGeometry().size() - menu.size();
-    const QSize smallest = LayoutScale::forFont(desktopFontAt(QApplication::font().pointSizeF() * 0.75)).size(397, 333);
+    const QSize smallest = LayoutScale::forFont(desktopFontAt(QApplication::font().pointSizeF() * 0.75)).size(397, 376);
     if (smallest.height() + frame.height() <= available.height()) {
         QVERIFY(!area);
         QCOMPARE(menu.size(), designed);
@@ -450,7 +450,7 @@ void ScreenFitTest::everyControlComesIntoView()
     QFETCH(QString, window);
     QFETCH(double, fontScale);
     useFontScale(fontScale);
-    mainui menu;
+    MainMenu menu;
     QWidget* shown = shownFromMenu(menu, window);
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowActive(shown));
@@ -474,11 +474,8 @@ void ScreenFitTest::everyControlComesIntoView()
         QVERIFY2(inView(control, shown), qPrintable(control->objectName()));
         ++reached;
     }
-    // The about window has nothing to use.
-    QCOMPARE(reached > 0, window != QStringLiteral("About"));
-    if (!reached) {
-        return;
-    }
+    // Every window has a control to use; the about window its Close button.
+    QVERIFY(reached > 0);
 
     // Walking the tab chain shows each control as it takes the focus.
     for (int step = 0; step < 40; ++step) {
@@ -493,7 +490,7 @@ void ScreenFitTest::diagramScrollsWithItsControls()
 {
     // Large enough that the window scrolls on any of the screens.
     useFontScale(2.5);
-    mainui menu;
+    MainMenu menu;
     QWidget* shown = shownFromMenu(menu, QStringLiteral("process"));
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowActive(shown));
@@ -541,7 +538,7 @@ void ScreenFitTest::scrollingWindowGoesWithItsFocusInside()
     QFETCH(bool, withItsOpener);
     // Large enough that the window scrolls on any of the screens.
     useFontScale(2.5);
-    mainui menu;
+    MainMenu menu;
     QWidget* shown = shownFromMenu(menu, window);
     QVERIFY(shown);
     const QPointer<QScrollArea> area = shown->findChild<QScrollArea*>(QStringLiteral("screenFitArea"));
@@ -588,7 +585,7 @@ void ScreenFitTest::figuresStandOutFromTheirFields()
     if (dark && !darkWhileOpen) {
         QApplication::setPalette(darkPalette());
     }
-    mainui menu;
+    MainMenu menu;
     QWidget* shown = shownFromMenu(menu, window);
     QVERIFY(shown);
     if (darkWhileOpen) {
@@ -618,7 +615,7 @@ void ScreenFitTest::textsOnFixedColoursStayReadable()
     if (dark) {
         QApplication::setPalette(darkPalette());
     }
-    mainui menu;
+    MainMenu menu;
     QWidget* batteryWindow = shownFromMenu(menu, QStringLiteral("battery"));
     QVERIFY(batteryWindow);
     int checked = 0;

@@ -8,6 +8,7 @@
 // VANTREL_SESSION_SEED=<seed> replays them.
 
 #include "model/cells.h"
+#include "model/wording.h"
 #include "model/flow.h"
 #include "model/numbers.h"
 #include "model/pack.h"
@@ -15,12 +16,12 @@
 #include "model/recovery.h"
 #include "model/routes.h"
 #include "model/scenario.h"
-#include "ui/battery.h"
-#include "ui/mainui.h"
-#include "ui/materflow.h"
-#include "ui/process.h"
-#include "ui/result.h"
-#include "ui/texts.h"
+#include "ui/windows/batterywindow.h"
+#include "ui/windows/mainmenu.h"
+#include "ui/windows/materialflowwindow.h"
+#include "ui/windows/processwindow.h"
+#include "ui/windows/resultswindow.h"
+#include "ui/look/texts.h"
 #include "window_helpers.h"
 
 #include <QAbstractButton>
@@ -144,19 +145,19 @@ private:
         log(QStringLiteral("click %1").arg(describe(button)));
         QWidget* window = button->window();
         const QString name = button->objectName();
-        if (auto* selection = qobject_cast<battery*>(window); selection && name == QLatin1String("button1")) {
+        if (auto* selection = qobject_cast<BatteryWindow*>(window); selection && name == QLatin1String("button1")) {
             confirmedPack_ = checkedPack(selection);
         }
-        if (auto* route = qobject_cast<process*>(window); route && name == QLatin1String("buttonOk")) {
+        if (auto* route = qobject_cast<ProcessWindow*>(window); route && name == QLatin1String("buttonOk")) {
             if (const std::optional<Route> answered = answeredRoute(route)) {
                 confirmedRoute_ = answered;
             }
         }
         const bool showsResults = window == menu_ && name == QLatin1String("button3");
-        const QList<result*> before = openResults();
+        const QList<ResultsWindow*> before = openResults();
         QTest::mouseClick(button, Qt::LeftButton, {}, clickPoint(*button));
         if (showsResults) {
-            for (result* opened : openResults()) {
+            for (ResultsWindow* opened : openResults()) {
                 if (!before.contains(opened)) {
                     resultScenarios_[opened] = expectedScenario().value_or(Scenario{});
                 }
@@ -164,13 +165,13 @@ private:
         }
         // A battery or process window opens on what is confirmed.
         if (window == menu_ && name == QLatin1String("button1")) {
-            if (auto* selection = qobject_cast<battery*>(QApplication::activeModalWidget());
+            if (auto* selection = qobject_cast<BatteryWindow*>(QApplication::activeModalWidget());
                 selection && checkedPack(selection) != confirmedPack_.value_or(std::pair<std::size_t, std::size_t>{})) {
                 openedWrong_ = QStringLiteral("the battery window opened on another pack");
             }
         }
         if (window == menu_ && name == QLatin1String("button2")) {
-            if (auto* route = qobject_cast<process*>(QApplication::activeModalWidget());
+            if (auto* route = qobject_cast<ProcessWindow*>(QApplication::activeModalWidget());
                 route && answeredRoute(route) != confirmedRoute_) {
                 openedWrong_ = QStringLiteral("the process window opened on other answers");
             }
@@ -178,7 +179,7 @@ private:
     }
 
     // The cell and configuration a battery window has checked.
-    static std::pair<std::size_t, std::size_t> checkedPack(const battery* window)
+    static std::pair<std::size_t, std::size_t> checkedPack(const BatteryWindow* window)
     {
         std::size_t cell = 0;
         for (std::size_t index = 0; index < cellCount; ++index) {
@@ -193,7 +194,7 @@ private:
     // The route the checked answers of a process window make, by the rules
     // a user reads off the diagram: pyrometallurgy is needed, thermal and
     // mechanical treatment are optional.
-    static std::optional<Route> answeredRoute(const process* window)
+    static std::optional<Route> answeredRoute(const ProcessWindow* window)
     {
         auto checked = [window](const char* name) {
             return window->findChild<QAbstractButton*>(QString::fromLatin1(name))->isChecked();
@@ -246,7 +247,7 @@ private:
         confirmedPack_.reset();
         confirmedRoute_.reset();
         resultScenarios_.clear();
-        menu_ = new mainui;
+        menu_ = new MainMenu;
         menu_->show();
     }
 
@@ -415,7 +416,7 @@ private:
 
     void actWithoutModalWindow()
     {
-        const QList<result*> results = openResults();
+        const QList<ResultsWindow*> results = openResults();
         if (results.isEmpty() || pick(2) == 0 || results.size() > 4) {
             if (results.size() > 4) {
                 closeWindow(results.first());
@@ -425,7 +426,7 @@ private:
             clickButton(menu_->findChild<QAbstractButton*>(QString::fromLatin1(menuButtons[pick(5)])));
             return;
         }
-        result* window = results[pick(static_cast<int>(results.size()))];
+        ResultsWindow* window = results[pick(static_cast<int>(results.size()))];
         auto* grid = gridOf(*window);
         switch (pick(5)) {
         case 0:
@@ -446,10 +447,10 @@ private:
         }
     }
 
-    QList<result*> openResults() const
+    QList<ResultsWindow*> openResults() const
     {
-        QList<result*> found;
-        for (result* window : menu_->findChildren<result*>(Qt::FindDirectChildrenOnly)) {
+        QList<ResultsWindow*> found;
+        for (ResultsWindow* window : menu_->findChildren<ResultsWindow*>(Qt::FindDirectChildrenOnly)) {
             if (window->isVisible()) {
                 found.append(window);
             }
@@ -467,13 +468,13 @@ private:
                 continue;
             }
             QString why;
-            if (auto* results = qobject_cast<result*>(window)) {
+            if (auto* results = qobject_cast<ResultsWindow*>(window)) {
                 why = checkResults(results, scenarioOf(results));
-            } else if (auto* flow = qobject_cast<materflow*>(window)) {
-                why = checkFlow(flow, scenarioOf(qobject_cast<result*>(flow->parentWidget())));
-            } else if (auto* selection = qobject_cast<battery*>(window)) {
+            } else if (auto* flow = qobject_cast<MaterialFlowWindow*>(window)) {
+                why = checkFlow(flow, scenarioOf(qobject_cast<ResultsWindow*>(flow->parentWidget())));
+            } else if (auto* selection = qobject_cast<BatteryWindow*>(window)) {
                 why = checkBattery(selection);
-            } else if (auto* route = qobject_cast<process*>(window)) {
+            } else if (auto* route = qobject_cast<ProcessWindow*>(window)) {
                 why = checkProcess(route);
             }
             if (!why.isEmpty()) {
@@ -500,7 +501,7 @@ private:
         return {};
     }
 
-    Scenario scenarioOf(result* window) const
+    Scenario scenarioOf(ResultsWindow* window) const
     {
         const auto found = resultScenarios_.find(window);
         return found == resultScenarios_.end() ? Scenario{} : found->second;
@@ -509,7 +510,7 @@ private:
     // The window shows the scenario it opened on, every rate in range, and
     // the recycled total is the truncated sum of the recycled masses that
     // the grid shows.
-    static QString checkResults(result* window, const Scenario& scenario)
+    static QString checkResults(ResultsWindow* window, const Scenario& scenario)
     {
         if (!window->windowTitle().endsWith(toQString(scenarioDescription(scenario)))) {
             return QStringLiteral("title \"%1\" names another scenario").arg(window->windowTitle());
@@ -544,7 +545,7 @@ private:
             }
         }
         const QString total = shownText(*window, QStringLiteral("textBoxRecweight"));
-        if (total != numberQText(transfer3(recycled))) {
+        if (total != numberQText(truncatedToThousandths(recycled))) {
             return QStringLiteral("recycled total %1 is not the sum of the rows").arg(total);
         }
         return {};
@@ -553,7 +554,7 @@ private:
     // The window names its results window's scenario, the boxes of the
     // selected element are that scenario's, and every percentage lies in
     // range.
-    static QString checkFlow(materflow* window, const Scenario& scenario)
+    static QString checkFlow(MaterialFlowWindow* window, const Scenario& scenario)
     {
         if (!window->windowTitle().endsWith(toQString(scenarioDescription(scenario)))) {
             return QStringLiteral("title \"%1\" names another scenario").arg(window->windowTitle());
@@ -589,7 +590,7 @@ private:
     }
 
     // The fields belong to the checked cell and pack.
-    static QString checkBattery(battery* window)
+    static QString checkBattery(BatteryWindow* window)
     {
         const auto [cell, configurationIndex] = checkedPack(window);
         const PackConfiguration& configuration = packConfigurations()[configurationIndex];
@@ -605,7 +606,7 @@ private:
     }
 
     // Panels open in answer order and stay consistent with the answers.
-    static QString checkProcess(process* window)
+    static QString checkProcess(ProcessWindow* window)
     {
         auto checked = [window](const char* name) {
             return window->findChild<QAbstractButton*>(QString::fromLatin1(name))->isChecked();
@@ -630,13 +631,13 @@ private:
     }
 
     std::mt19937 random_;
-    mainui* menu_ = nullptr;
+    MainMenu* menu_ = nullptr;
     QStringList actions_;
     // What the session confirmed: the cell and configuration, the route.
     std::optional<std::pair<std::size_t, std::size_t>> confirmedPack_;
     std::optional<Route> confirmedRoute_;
     // The scenario each results window opened on.
-    std::map<result*, Scenario> resultScenarios_;
+    std::map<ResultsWindow*, Scenario> resultScenarios_;
     QString openedWrong_;
 };
 

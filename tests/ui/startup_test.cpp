@@ -1,9 +1,9 @@
 #include "model/scenario.h"
-#include "ui/battery.h"
-#include "ui/guide.h"
-#include "ui/materflow.h"
-#include "ui/process.h"
-#include "ui/startup.h"
+#include "ui/windows/batterywindow.h"
+#include "ui/windows/guidewindow.h"
+#include "ui/windows/materialflowwindow.h"
+#include "ui/windows/processwindow.h"
+#include "ui/desktop/startup.h"
 #include "window_helpers.h"
 
 #include <QDir>
@@ -41,10 +41,10 @@ void StartupTest::initTestCase()
 void StartupTest::windowsPaintWithOneHelperThread_data()
 {
     QTest::addColumn<WindowMaker>("makeWindow");
-    QTest::newRow("battery") << windowMaker<battery>(std::optional<ConfirmedPack>());
-    QTest::newRow("process") << windowMaker<process>(std::optional<Route>());
-    QTest::newRow("guide") << windowMaker<guide>();
-    QTest::newRow("material flow") << windowMaker<materflow>(lgZoeOn(recyclingProcess4(true)));
+    QTest::newRow("battery") << windowMaker<BatteryWindow>(std::optional<ConfirmedPack>());
+    QTest::newRow("process") << windowMaker<ProcessWindow>(std::optional<Route>());
+    QTest::newRow("guide") << windowMaker<GuideWindow>();
+    QTest::newRow("material flow") << windowMaker<MaterialFlowWindow>(lgZoeOn(recyclingProcess4(true)));
 }
 
 // Starting a thread per core for a window's first paint costs more than the

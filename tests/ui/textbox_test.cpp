@@ -1,4 +1,4 @@
-#include "ui/textbox.h"
+#include "ui/widgets/textbox.h"
 
 #include <QFontMetricsF>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "window_helpers.h"
 
-#include "ui/battery.h"
-#include "ui/contrast.h"
-#include "ui/process.h"
+#include "ui/windows/batterywindow.h"
+#include "ui/look/contrast.h"
+#include "ui/windows/processwindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -155,7 +155,7 @@ Scenario lgZoeOn(const Route& route) { return {lgZoe().pack, route}; }
 void confirmThroughWindows(QWidget& menu, const QStringList& packClicks, const QStringList& routeClicks)
 {
     click(menu, QStringLiteral("button1"));
-    battery* pack = visibleWindow<battery>();
+    BatteryWindow* pack = visibleWindow<BatteryWindow>();
     QVERIFY(pack);
     for (const QString& name : packClicks) {
         click(*pack, name);
@@ -164,7 +164,7 @@ void confirmThroughWindows(QWidget& menu, const QStringList& packClicks, const Q
     QVERIFY(!pack->isVisible());
 
     click(menu, QStringLiteral("button2"));
-    process* route = visibleWindow<process>();
+    ProcessWindow* route = visibleWindow<ProcessWindow>();
     QVERIFY(route);
     for (const QString& name : routeClicks) {
         click(*route, name);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/look/marks.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QSize>
+#include <QString>
+
+namespace vantrelrec {
+
+// A picture built into the program as its decoded pixels (":/flag.pixels"),
+// packed: a header of four little-endian 32-bit words (width, height, QImage
+// format, bytes per line), then the lines. Unpacked without a decoder or an
+// image-format plugin; empty when there are no such pixels.
+QImage resourcePixels(const QString& resource);
+
+// A picture box showing a resource picture shrunk or grown to fit, its
+// proportions kept, centred; no tab stop. The picture is read when the
+// box first paints, so a window whose pictures are out of sight opens
+// without reading them.
+class PictureBox : public QLabel {
+    Q_OBJECT
+
+public:
+    PictureBox(QWidget* parent, const char* name, const QString& resource, QSize size);
+
+    // The picture as the box shows it, read and fitted on first use.
+    QPixmap picture();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString resource_;
+};
+
+// The main menu's logo box, its size that of the logo. Painted one device
+// pixel to a pixel, it shows the logo's pixels as the build filled them from
+// its outlines: the same pixels, without filling the outlines at start-up.
+// Painted scaled, it fills the outlines, so the logo stays sharp.
+class LogoBox : public QLabel {
+    Q_OBJECT
+
+public:
+    LogoBox(QWidget* parent, const char* name);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ProductLogo outlines_;  // read on the first paint that fills them
+};
+
+}  // namespace vantrelrec

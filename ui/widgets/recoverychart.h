@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/widgets/chartgeometry.h"
+
+#include <QImage>
+#include <QWidget>
+
+class QPainter;
+class QPalette;
+
+namespace vantrelrec {
+
+// Draws `geometry`, its texts and lines in the colours of `palette` and
+// its bars in the process colours; the background is the caller's.
+void paintChart(QPainter& painter, const ChartGeometry& geometry, const QPalette& palette);
+
+// The bars of the recovery rates, grouped by material, with the EU targets
+// marked across their groups; the value under the pointer shows as a
+// tooltip.
+class RecoveryChart : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit RecoveryChart(QWidget* parent = nullptr);
+
+    void setFigures(ChartFigures shown);
+    const ChartFigures& figures() const { return figures_; }
+
+    // What is drawn at the widget's present size.
+    const ChartGeometry& geometry() const { return geometry_; }
+
+    // The chart drawn at `size` on the palette's base colour, as it is
+    // saved.
+    QImage image(QSize size) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void layOut();
+
+    ChartFigures figures_;
+    ChartGeometry geometry_;
+};
+
+}  // namespace vantrelrec

@@ -1,0 +1,53 @@
+#include "ui/windows/aboutwindow.h"
+
+#include "ui/desktop/accessibility.h"
+#include "ui/widgets/controls.h"
+#include "ui/desktop/keyboard.h"
+#include "ui/look/pictures.h"
+#include "ui/desktop/scaling.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace vantrelrec {
+
+AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
+{
+    const LayoutScale scale = LayoutScale::forWindow(this, {503, 288});
+    setObjectName(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("About"));
+    resize(scale.size(503, 288));
+
+    pictureBox1 = new PictureBox(this, "pictureBox1", QStringLiteral(":/flag.pixels"), scale.size(64, 43));
+    scale.move(pictureBox1, 52, 35);
+    label1 = makeLabel(this, "label1",
+                       QStringLiteral("The Vantrel project has received funding from the Clean Mobility "
+                                      "Research Programme\n"
+                                      "for research and innovation under grant agreement No CMR-2026-0417."),
+                       scale, 49, 93);
+    pictureBox2 = new PictureBox(this, "pictureBox2", QStringLiteral(":/firmlogo.pixels"), scale.size(154, 37));
+    scale.move(pictureBox2, 52, 135);
+    // The address opens the desktop's mail program.
+    label2 = makeLabel(this, "label2",
+                       QStringLiteral("Vantrel Recycling Lab is responsible for developing this recycling "
+                                      "calculation tool.<br>"
+                                      "For technical and commercial questions, please contact "
+                                      "<a href=\"mailto:%1\">%1</a>")
+                           .arg(QStringLiteral("info@vantrel-recycling.example")),
+                       scale, 49, 189);
+    label2->setTextFormat(Qt::RichText);
+    label2->setOpenExternalLinks(true);
+    label2->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    label2->setFocusPolicy(Qt::NoFocus);
+    label2->adjustSize();
+    labelVersion = makeLabel(this, "labelVersion", QStringLiteral("Version " VANTREL_VERSION), scale, 49, 228);
+    buttonClose = makeButton<QPushButton>(this, "buttonClose", QStringLiteral("Close"), scale, 406, 249, 84, 27);
+    buttonClose->setDefault(true);
+    connect(buttonClose, &QPushButton::clicked, this, &QDialog::accept);
+    namePicture(pictureBox1, QStringLiteral("Flag of the funder"));
+    namePicture(pictureBox2, QStringLiteral("Logo of Vantrel Recycling Lab"));
+
+    addCloseKeys(this, EscapeCloses::Yes);
+}
+
+}  // namespace vantrelrec

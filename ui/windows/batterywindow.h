@@ -1,0 +1,80 @@
+#pragma once
+
+#include "model/cells.h"
+#include "model/inventory.h"
+#include "model/pack.h"
+#include "model/scenario.h"
+#include "ui/desktop/scaling.h"
+
+#include <QDialog>
+
+#include <array>
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace vantrelrec {
+
+// Cell, module and pack of the Vantrel pack: the user picks a cell and a
+// vehicle configuration and confirms the pack with "Ok". What the window
+// shows stays its own until then.
+class BatteryWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // Opens on the confirmed pack's cell and configuration, or on the first
+    // of each when none is confirmed yet.
+    explicit BatteryWindow(const std::optional<ConfirmedPack>& confirmed, QWidget* parent = nullptr);
+
+signals:
+    void packConfirmed(const vantrelrec::ConfirmedPack& pack);
+
+private slots:
+    void radioButton1_CheckedChanged();
+    void radioButton2_CheckedChanged();
+    void radioButton3_CheckedChanged();
+    void radioButton4_CheckedChanged();
+    void radioButton5_CheckedChanged();
+    void radioButton6_CheckedChanged();
+    void radioButton7_CheckedChanged();
+    void button1_Click();
+
+private:
+    static constexpr std::size_t blockFieldCount = 7;
+
+    // Measured once: the font does not change while the window is open.
+    const LayoutScale scale;
+
+    // Shows the fields of the chosen cell in the chosen configuration.
+    void showChosenPack();
+    void showModuleCountCaption(const PackConfiguration& configuration);
+    std::size_t chosenCell() const;
+    std::size_t chosenConfiguration() const;
+
+    QGroupBox* groupBoxPack;
+    QGroupBox* groupBoxModule;
+    QGroupBox* groupBoxBattery;
+    QGroupBox* groupBox1;
+    QWidget* panel1;
+
+    // radioButton1 to radioButton5, in the order of the cell catalogue.
+    std::array<QRadioButton*, cellCount> cellButtons;
+    QRadioButton* radioButton6;
+    QRadioButton* radioButton7;
+
+    // The composition fields and their weight percentages, by CellField.
+    std::array<QLineEdit*, cellFieldCount> cellFields;
+    std::array<QLabel*, cellFieldCount> percentageLabels;
+    // The module and pack blocks, top to bottom.
+    std::array<QLineEdit*, blockFieldCount> moduleFields;
+    std::array<QLineEdit*, blockFieldCount> packFields;
+    QLabel* label32;
+
+    QPushButton* button1;
+};
+
+}  // namespace vantrelrec

@@ -1,0 +1,221 @@
+#include "ui/windows/guidewindow.h"
+
+#include "ui/desktop/accessibility.h"
+#include "ui/widgets/controls.h"
+#include "ui/desktop/keyboard.h"
+#include "ui/look/pictures.h"
+#include "ui/desktop/scaling.h"
+#include "ui/widgets/textbox.h"
+#include "ui/look/texts.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace vantrelrec {
+
+namespace {
+
+// The highest value the user can reach, and how far the page then stands
+// above its resting place.
+constexpr double lastValue = 91.0;
+constexpr double pageOverhang = 1200.0;
+
+// What each text of the page explains and what its screenshot shows, for
+// readers who cannot see the pictures; by number, from 1.
+struct Section {
+    const char* topic;
+    const char* window;
+    const char* shows;
+};
+
+constexpr std::array<Section, 5> sections = {{
+    {"Introduction", "main menu", "The column of buttons, the welcome text and the logo."},
+    {"Battery selection", "battery selection window",
+     "The first cell and the first vehicle configuration chosen: the cell list, the cell materials with their "
+     "weight percentages, the module and pack materials and the Ok button."},
+    {"Process selection", "process selection window",
+     "The route diagram from the battery pack through dismantling, thermal treatment, mechanical treatment and "
+     "pyrometallurgy to the two hydrometallurgy outlets, with the yes and no answers of each step."},
+    {"Results", "results window",
+     "The element grid with initial weight, recovery rate and recycled weight, the totals on both bases and the "
+     "Material flow button."},
+    {"Material flow", "material flow window",
+     "The element list and the flow diagram with its green, blue and red arrows and their legend."},
+}};
+
+const Section& section(int number) { return sections.at(static_cast<std::size_t>(number - 1)); }
+
+// Screenshot `number` in its box; the names follow the numbers.
+PictureBox* makeScreenshot(QWidget* page, int number, const LayoutScale& scale)
+{
+    const QSize box = guidePictureBox(number);
+    const QByteArray name = "pictureBox" + QByteArray::number(number);
+    auto* screenshot = new PictureBox(page, name.constData(), QStringLiteral(":/guide%1.pixels").arg(number),
+                                      scale.size(box.width(), box.height()));
+    namePicture(screenshot, QStringLiteral("Screenshot of the ") + QString::fromLatin1(section(number).window));
+    screenshot->setAccessibleDescription(QString::fromLatin1(section(number).shows));
+    return screenshot;
+}
+
+// An explanation on the page: plain text on the window's face, in the
+// default font, wrapped to the box. The design's height leaves the last
+// line's descenders out, so the box grows to its lines.
+TextBox* makeText(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, QSize design)
+{
+    auto* box = new TextBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFrameShape(QFrame::NoFrame);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The boxes are cut to their lines; a margin would push the last one out.
+    box->document()->setDocumentMargin(0);
+    QPalette palette = box->palette();
+    palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
+    box->setPalette(palette);
+    box->resize(scale.size(design.width(), design.height()));
+    box->setWrappedText(withLineFeeds(text));
+    box->fitHeightToLines(box->height());
+    return box;
+}
+
+// Hands the wheel turned over a text to the page's scroll bar: a text box
+// would scroll its own lines first, hiding its first line, where the user
+// means to turn the page.
+class WheelToPage : public QObject {
+public:
+    WheelToPage(QScrollBar* page, QObject* parent) : QObject(parent), page_(page) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel) {
+            return false;
+        }
+        QCoreApplication::sendEvent(page_, event);
+        return true;
+    }
+
+private:
+    QScrollBar* const page_;
+};
+
+}  // namespace
+
+QSize guidePictureBox(int number)
+{
+    static constexpr std::array<QSize, 5> boxes = {{{325, 277}, {325, 261}, {571, 225}, {244, 375}, {571, 245}}};
+    return boxes.at(static_cast<std::size_t>(number - 1));
+}
+
+std::int16_t contentOffset(int value)
+{
+    // Halfway values go to the even neighbour under the default rounding;
+    // the 16-bit range holds every offset the scroll bar can reach, and
+    // anything beyond it stops at its bound.
+    const double offset = std::nearbyint(value / lastValue * pageOverhang);
+    return static_cast<std::int16_t>(std::clamp(offset, -32768.0, 32767.0));
+}
+
+QString guideText(int number) { return resourceText(QStringLiteral(":/guide%1.txt").arg(number)); }
+
+GuideWindow::GuideWindow(QWidget* parent) : QDialog(parent), scale(LayoutScale::forWindow(this, {684, 561}))
+{
+    setObjectName(QStringLiteral("guide"));
+    setWindowTitle(QStringLiteral("guide"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(scale.size(684, 561));
+
+    panel1 = new QWidget(this);
+    panel1->setObjectName(QStringLiteral("panel1"));
+    scale.place(panel1, 0, 0, 684, 561);
+    // An opaque page can be shifted on screen instead of painted anew.
+    panel1->setAutoFillBackground(true);
+
+    vScrollBar1 = new QScrollBar(Qt::Vertical, panel1);
+    vScrollBar1->setObjectName(QStringLiteral("vScrollBar1"));
+    // Maximum 100 with a page of 10 lets the user reach 0..91.
+    vScrollBar1->setRange(0, 91);
+    vScrollBar1->setSingleStep(1);
+    vScrollBar1->setPageStep(10);
+    // The one control the keyboard can reach: arrows and page keys scroll.
+    vScrollBar1->setFocusPolicy(Qt::StrongFocus);
+    scale.place(vScrollBar1, 667, 0, 17, 561);
+
+    label1 = new QLabel(QStringLiteral("Guide for Vantrel recycling software"), panel1);
+    label1->setObjectName(QStringLiteral("label1"));
+    label1->setFont(scale.font(headingFont(9.75, false, true)));
+    fitToText(label1);
+    putOnPage(label1, 210, 18);
+
+    textBox1 = makeText(panel1, "textBox1", guideText(1), scale, {571, 67});
+    putOnPage(textBox1, 57, 55);
+    pictureBox1 = makeScreenshot(panel1, 1, scale);
+    putOnPage(pictureBox1, 180, 128);
+    textBox2 = makeText(panel1, "textBox2", guideText(2), scale, {571, 39});
+    putOnPage(textBox2, 57, 411);
+    pictureBox2 = makeScreenshot(panel1, 2, scale);
+    putOnPage(pictureBox2, 180, 456);
+    textBox3 = makeText(panel1, "textBox3", guideText(3), scale, {571, 50});
+    putOnPage(textBox3, 57, 723);
+    pictureBox3 = makeScreenshot(panel1, 3, scale);
+    putOnPage(pictureBox3, 57, 778);
+    textBox4 = makeText(panel1, "textBox4", guideText(4), scale, {571, 50});
+    putOnPage(textBox4, 57, 1010);
+    pictureBox4 = makeScreenshot(panel1, 4, scale);
+    putOnPage(pictureBox4, 220, 1065);
+    textBox5 = makeText(panel1, "textBox5",
+                        QStringLiteral("Additionally, the software is able to show detailed material flow according "
+                                       "to selected recycling process of different materials."),
+                        scale, {571, 34});
+    putOnPage(textBox5, 57, 1445);
+    pictureBox5 = makeScreenshot(panel1, 5, scale);
+    putOnPage(pictureBox5, 57, 1485);
+
+    int number = 1;
+    for (QPlainTextEdit* text : {textBox1, textBox2, textBox3, textBox4, textBox5}) {
+        text->setAccessibleName(QString::fromLatin1(section(number++).topic));
+        text->viewport()->installEventFilter(new WheelToPage(vScrollBar1, text));
+    }
+    vScrollBar1->setAccessibleName(QStringLiteral("Page position"));
+    addCloseKeys(this, EscapeCloses::Yes);
+
+    connect(vScrollBar1, &QScrollBar::valueChanged, this, &GuideWindow::vScrollBar1_ValueChanged);
+}
+
+void GuideWindow::putOnPage(QWidget* control, int baseX, int baseY)
+{
+    page.append({control, {baseX, baseY}});
+    scale.move(control, baseX, baseY);
+}
+
+void GuideWindow::vScrollBar1_ValueChanged(int value)
+{
+    const int offset = contentOffset(value);
+    // Shift the drawn page by the step, leaving the scroll bar where it is;
+    // only the strip that comes into view is painted.
+    const QPoint scrollBarPlace = vScrollBar1->pos();
+    panel1->scroll(0, scale.y(-offset) - scale.y(-shownOffset));
+    vScrollBar1->move(scrollBarPlace);
+    shownOffset = offset;
+    // Then every control from its resting place, so no rounding piles up on
+    // the way.
+    for (const PagePlace& place : page) {
+        scale.move(place.control, place.base.x(), place.base.y() - offset);
+    }
+}
+
+void GuideWindow::wheelEvent(QWheelEvent* event)
+{
+    // The wheel turns the page wherever the pointer stands on it.
+    QCoreApplication::sendEvent(vScrollBar1, event);
+}
+
+}  // namespace vantrelrec

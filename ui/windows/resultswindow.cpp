@@ -1,0 +1,222 @@
+#include "ui/windows/resultswindow.h"
+#include "model/wording.h"
+
+#include "model/csv.h"
+#include "model/recovery.h"
+#include "model/tables.h"
+#include "ui/desktop/accessibility.h"
+#include "ui/windows/routecomparisonwindow.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/grids.h"
+#include "ui/desktop/keyboard.h"
+#include "ui/windows/materialflowwindow.h"
+#include "ui/desktop/scaling.h"
+#include "ui/desktop/tablecopy.h"
+#include "ui/look/texts.h"
+#include "ui/desktop/fileexport.h"
+#include "ui/desktop/messages.h"
+#include "ui/widgets/report.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDate>
+#include <QPrinter>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <array>
+
+namespace vantrelrec {
+
+namespace {
+
+constexpr std::array<GridColumn, 4> resultColumns = {{
+    {"Element", recoveryHeadings[0].data(), 105},
+    {"initial", recoveryHeadings[1].data(), 65},
+    {"overallRE", recoveryHeadings[2].data(), 60},
+    {"recycle", recoveryHeadings[3].data(), 65},
+}};
+
+// A basis heading: bold and underlined.
+QLabel* makeHeading(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, int x, int y)
+{
+    return makeLabel(parent, name, text, headingFont(8.25, false, true), scale, x, y);
+}
+
+// The two totals of a basis and its rate, as screen readers name them.
+void nameBasis(const QString& basis, QLineEdit* initial, QLineEdit* recycled, QLabel* rate)
+{
+    initial->setAccessibleName(basis + QStringLiteral(": initial total weight, g"));
+    recycled->setAccessibleName(basis + QStringLiteral(": recycled total weight, g"));
+    nameFigure(rate, basis + QStringLiteral(": %1 of the initial total weight"));
+}
+
+}  // namespace
+
+ResultsWindow::ResultsWindow(const Scenario& shown, QWidget* parent)
+    : QWidget(parent, Qt::Window), scenario(shown), shownRecovery(recovery(shown))
+{
+    const LayoutScale scale = LayoutScale::forWindow(this, {411, 640});
+    const QString description = toQString(scenarioDescription(scenario));
+    setObjectName(QStringLiteral("result"));
+    setWindowTitle(QStringLiteral("Recycling results: ") + description);
+    resize(scale.size(411, 640));
+
+    dataGridView1 = makeElementGrid(this, "dataGridView1", QRect(35, 12, 338, 364), resultColumns, scale);
+
+    // Users paste the rows, or the whole table, into spreadsheets.
+    copyToolStripMenuItem = makeCopyAction(dataGridView1, "copyToolStripMenuItem", QStringLiteral("Copy"),
+                                           QKeySequence::Copy);
+    copyTableToolStripMenuItem = makeCopyAction(dataGridView1, "copyTableToolStripMenuItem",
+                                                QStringLiteral("Copy table"), copyTableShortcut());
+
+    // Both bases line up under their headings, which start with the grid's
+    // row numbers' margin; the longest caption starts there too, clear of the
+    // window's edge.
+    label3 = makeHeading(this, "label3", toQString(wholePackHeading), scale, 12, 383);
+    label17 = makeLabel(this, "label17", toQString(initialTotalCaption), scale, 33, 406);
+    textBoxIniweight = makeOutputField(this, "textBoxIniweight", scale, 134, 402, 80, 20);
+    label25 = makeLabel(this, "label25", toQString(recycledTotalCaption), scale, 12, 433);
+    textBoxRecweight = makeOutputField(this, "textBoxRecweight", scale, 134, 429, 80, 20);
+    labelRE = makeLabel(this, "labelRE", toQString(totalRateCaption), scale, 29, 460);
+
+    label1 = makeHeading(this, "label1", toQString(regulationHeading), scale, 12, 487);
+    label4 = makeLabel(this, "label4", toQString(initialTotalCaption), scale, 33, 514);
+    textBoxIniweightEC = makeOutputField(this, "textBoxIniweightEC", scale, 134, 510, 80, 20);
+    label2 = makeLabel(this, "label2", toQString(recycledTotalCaption), scale, 12, 541);
+    textBoxrecycledEC = makeOutputField(this, "textBoxrecycledEC", scale, 134, 537, 80, 20);
+    labelREEC = makeLabel(this, "labelREEC", toQString(totalRateCaption), scale, 29, 568);
+
+    btn_materflow =
+        makeButton<QPushButton>(this, "btn_materflow", QStringLiteral("Material flow"), scale, 272, 473, 101, 41);
+    // The ways the figures leave the tool, stacked above "Material flow",
+    // clear of the totals.
+    btn_saveReport =
+        makeButton<QPushButton>(this, "btn_saveReport", QStringLiteral("Save report…"), scale, 272, 385, 101, 23);
+    btn_print = makeButton<QPushButton>(this, "btn_print", QStringLiteral("Print…"), scale, 272, 411, 101, 23);
+    btn_exportCsv =
+        makeButton<QPushButton>(this, "btn_exportCsv", QStringLiteral("Export CSV…"), scale, 272, 437, 101, 23);
+    btn_compare =
+        makeButton<QPushButton>(this, "btn_compare", QStringLiteral("Compare routes"), scale, 272, 520, 101, 41);
+
+    // Which pack and route these figures are of, below everything the
+    // results show.
+    labelScenario = makeLabel(this, "labelScenario", description, scale, 12, 600);
+    labelScenario->setWordWrap(true);
+    labelScenario->setFixedWidth(scale.x(387));
+    labelScenario->setFixedHeight(labelScenario->heightForWidth(labelScenario->width()));
+    labelScenario->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    dataGridView1->setAccessibleName(QStringLiteral("Recycling results by element"));
+    nameBasis(QStringLiteral("Whole pack"), textBoxIniweight, textBoxRecweight, labelRE);
+    nameBasis(QStringLiteral("Regulation 2012/493/EC"), textBoxIniweightEC, textBoxrecycledEC, labelREEC);
+    btn_materflow->setAccessibleDescription(QStringLiteral("Shows how each element flows through the route"));
+    btn_saveReport->setAccessibleDescription(QStringLiteral("Saves these results and every flow as a PDF report"));
+    btn_print->setAccessibleDescription(QStringLiteral("Prints the report"));
+    btn_exportCsv->setAccessibleDescription(QStringLiteral("Saves the results table as a CSV file"));
+    btn_compare->setAccessibleDescription(
+        QStringLiteral("Shows the four recycling processes side by side for this pack, slag choice and level"));
+    addCloseKeys(this, EscapeCloses::Yes);
+
+    connect(btn_materflow, &QPushButton::clicked, this, &ResultsWindow::btn_materflow_Click);
+    connect(btn_compare, &QPushButton::clicked, this, &ResultsWindow::btn_compare_Click);
+    connect(copyToolStripMenuItem, &QAction::triggered, this, &ResultsWindow::copyToolStripMenuItem_Click);
+    connect(copyTableToolStripMenuItem, &QAction::triggered, this, &ResultsWindow::copyTableToolStripMenuItem_Click);
+    connect(btn_saveReport, &QPushButton::clicked, this, &ResultsWindow::btn_saveReport_Click);
+    connect(btn_print, &QPushButton::clicked, this, &ResultsWindow::btn_print_Click);
+    connect(btn_exportCsv, &QPushButton::clicked, this, &ResultsWindow::btn_exportCsv_Click);
+    connect(dataGridView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ResultsWindow::dataGridView1_SelectionChanged);
+
+    showRecovery();
+    if (shownRecovery.rows.empty()) {
+        btn_materflow->setEnabled(false);
+        btn_materflow->setToolTip(QStringLiteral("The pack has no element to show"));
+    }
+    dataGridView1_SelectionChanged();
+    if (dataGridView1->rowCount() > 0) {
+        dataGridView1->setCurrentCell(0, 0);
+    }
+}
+
+void ResultsWindow::showRecovery()
+{
+    const Recovery& recovered = shownRecovery;
+    for (const RecoveryRow& row : recovered.rows) {
+        appendGridRow(dataGridView1, {toQString(row.label), toQString(row.initialMassText), toQString(row.rateText),
+                                      toQString(row.recycledMassText)});
+    }
+
+    textBoxIniweight->setText(toQString(recovered.wholePack.initialMassText));
+    textBoxRecweight->setText(toQString(recovered.wholePack.recycledMassText));
+    setLabelText(labelRE, toQString(recovered.wholePack.rateText));
+    textBoxIniweightEC->setText(toQString(recovered.regulation.initialMassText));
+    textBoxrecycledEC->setText(toQString(recovered.regulation.recycledMassText));
+    setLabelText(labelREEC, toQString(recovered.regulation.rateText));
+}
+
+void ResultsWindow::btn_materflow_Click() { showModal(new MaterialFlowWindow(scenario, this)); }
+
+void ResultsWindow::btn_saveReport_Click()
+{
+    saveThroughChooser(this, QStringLiteral("The report"), suggestedFileName(scenario, QStringLiteral(".pdf")),
+                       QStringLiteral("PDF (*.pdf)"), [this] { return reportPdf(scenario, QDate::currentDate()); });
+}
+
+void ResultsWindow::btn_print_Click()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(reportTitle(scenario));
+    printer.setCreator(QCoreApplication::applicationName());
+    printer.setPageLayout(reportPageLayout());
+    if (!choosePrinter(this, printer)) {
+        return;
+    }
+    if (!paintReport(printer, scenario, QDate::currentDate())) {
+        const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        showMessage(this, QStringLiteral("The report could not be printed on\n%1.").arg(where), MessageKind::Warning);
+    }
+}
+
+void ResultsWindow::btn_exportCsv_Click()
+{
+    saveThroughChooser(this, QStringLiteral("The results table"), suggestedFileName(scenario, QStringLiteral(" - results.csv")),
+                       QStringLiteral("CSV (*.csv)"),
+                       [this] { return QByteArray::fromStdString(resultsCsv(scenario)); });
+}
+
+// Beside this window, on its pack, slag choice and level; it goes when this
+// window goes.
+void ResultsWindow::btn_compare_Click()
+{
+    showWindow(new RouteComparisonWindow(scenario.pack, scenario.route.slagToMineralHydro, scenario.route.dismantling,
+                                         this),
+               Modality::Modeless);
+}
+
+void ResultsWindow::copyToolStripMenuItem_Click()
+{
+    QModelIndexList rows = dataGridView1->selectionModel()->selectedRows();
+    if (rows.isEmpty()) {
+        return;
+    }
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    FigureTable table;
+    for (const QModelIndex& index : rows) {
+        table.push_back(recoveryRowCells(shownRecovery.rows[static_cast<std::size_t>(index.row())]));
+    }
+    copyTable(table);
+}
+
+void ResultsWindow::copyTableToolStripMenuItem_Click() { copyTable(recoveryTable(scenario, shownRecovery)); }
+
+void ResultsWindow::dataGridView1_SelectionChanged()
+{
+    copyToolStripMenuItem->setEnabled(dataGridView1->selectionModel()->hasSelection());
+}
+
+}  // namespace vantrelrec

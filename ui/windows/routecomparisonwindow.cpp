@@ -1,0 +1,512 @@
+#include "ui/windows/routecomparisonwindow.h"
+#include "model/wording.h"
+
+#include "model/routes.h"
+#include "model/tables.h"
+#include "model/targets.h"
+#include "ui/desktop/accessibility.h"
+#include "ui/widgets/recoverychart.h"
+#include "ui/widgets/grids.h"
+#include "ui/desktop/keyboard.h"
+#include "ui/desktop/messages.h"
+#include "ui/desktop/scaling.h"
+#include "ui/desktop/tablecopy.h"
+#include "ui/look/texts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+
+namespace vantrelrec {
+
+namespace {
+
+constexpr int lithiumElement = 4;
+constexpr int cobaltElement = 5;
+constexpr int nickelElement = 6;
+
+QTableWidget* makeGrid(QWidget* parent, const char* name, int columns)
+{
+    auto* grid = new ElementGrid(columns, parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    // "Recycling process 1" wraps onto two lines, so that a column is as
+    // wide as its figures.
+    grid->setHorizontalHeader(new WrappingHeader(grid));
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setSortingEnabled(false);
+    grid->setTabKeyNavigation(false);
+    grid->setWordWrap(false);
+    grid->horizontalHeader()->setSectionsClickable(false);
+    grid->verticalHeader()->setSectionsClickable(false);
+    QStringList headers;
+    for (int process = 1; process <= processCount; ++process) {
+        headers.append(toQString(processName(processRouteCode(process))));
+    }
+    grid->setHorizontalHeaderLabels(headers);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    return grid;
+}
+
+// Columns as wide as their cells and the header's longest word, and the
+// grid as wide as all its columns, so that no process is scrolled out of
+// view.
+void fitColumns(QTableWidget* grid)
+{
+    const int word = grid->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Recycling")) +
+                     grid->horizontalHeader()->fontMetrics().height();
+    int width = grid->verticalHeader()->sizeHint().width() + 2 * grid->frameWidth() +
+                grid->verticalScrollBar()->sizeHint().width();
+    const int padding = grid->fontMetrics().height();
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        // Only the longest text is measured: the figures are digits of one
+        // width, and measuring shapes a text as painting does again.
+        const QTableWidgetItem* longest = nullptr;
+        bool marked = false;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            const QTableWidgetItem* item = grid->item(row, column);
+            if (item && grid->columnSpan(row, column) == 1) {
+                marked = marked || !item->icon().isNull();
+                if (!longest || item->text().size() > longest->text().size() ||
+                    (item->text().size() == longest->text().size() && item->font().bold())) {
+                    longest = item;
+                }
+            }
+        }
+        int widest = word;
+        if (longest) {
+            // The bold figure of a best column and its mark, whichever is longest.
+            QFont bold = longest->font();
+            bold.setBold(marked);
+            const int icon = marked ? grid->iconSize().width() + padding / 2 : 0;
+            widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(longest->text()) + icon + padding);
+        }
+        grid->setColumnWidth(column, widest);
+        width += widest;
+    }
+    grid->setMinimumWidth(width);
+}
+
+// A heading in the window's own font, bold and underlined, so that it grows
+// with the desktop's font as the figures do.
+QFont paneHeadingFont(QFont font)
+{
+    font.setBold(true);
+    font.setUnderline(true);
+    return font;
+}
+
+QTableWidgetItem* makeCell(const QString& text, Qt::Alignment alignment)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
+}
+
+// A mark of the best column: a star, drawn so that no font needs to hold it.
+QIcon bestIcon(int size, const QColor& colour)
+{
+    QPixmap star(size, size);
+    star.fill(Qt::transparent);
+    QPainter painter(&star);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPolygonF points;
+    for (int i = 0; i < 10; ++i) {
+        const double radius = (i % 2 == 0 ? 0.48 : 0.2) * size;
+        const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        points << QPointF(size / 2.0 + radius * std::cos(angle), size / 2.0 + radius * std::sin(angle));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(points);
+    return QIcon(star);
+}
+
+// The groups of the chart: every listed material, then copper's two
+// entries together and the recycling efficiency, which the targets speak of.
+ChartFigures chartFigures(const RouteComparison& comparison)
+{
+    ChartFigures figures;
+    const auto& firstRows = comparison.routes[0].recovered.rows;
+    auto groupOf = [&](int element) {
+        for (std::size_t row = 0; row < firstRows.size(); ++row) {
+            if (firstRows[row].element == element) {
+                return static_cast<int>(row);
+            }
+        }
+        return -1;
+    };
+    for (std::size_t row = 0; row < firstRows.size(); ++row) {
+        ChartGroup group;
+        group.label = toQString(firstRows[row].label);
+        for (std::size_t process = 0; process < processCount; ++process) {
+            const RecoveryRow& shown = comparison.routes[process].recovered.rows[row];
+            group.rates[process] = shown.rate;
+            group.rateTexts[process] = toQString(shown.rateText);
+        }
+        figures.groups.push_back(group);
+    }
+    // The copper target's figure, and the efficiency's, as their checks
+    // hold them.
+    const auto addCheckedGroup = [&](const QString& label, std::size_t target) {
+        if (!comparison.routes[0].targets[target].rate) {
+            return -1;
+        }
+        ChartGroup group;
+        group.label = label;
+        for (std::size_t process = 0; process < processCount; ++process) {
+            const TargetCheck& check = comparison.routes[process].targets[target];
+            group.rates[process] = check.rate.value_or(0.0);
+            group.rateTexts[process] = toQString(check.rateText);
+        }
+        figures.groups.push_back(group);
+        return static_cast<int>(figures.groups.size()) - 1;
+    };
+    const int copperGroup = addCheckedGroup(QStringLiteral("Cu (both entries)"), 4);
+    const int efficiencyGroup = addCheckedGroup(QStringLiteral("Total (2012/493/EC)"), 0);
+    for (std::size_t target = 0; target < targetCount; ++target) {
+        const RecoveryTarget& shown = recoveryTargets[target];
+        int group = -1;
+        switch (shown.figure) {
+        case TargetFigure::RecyclingEfficiency:
+            group = efficiencyGroup;
+            break;
+        case TargetFigure::Copper:
+            group = copperGroup;
+            break;
+        case TargetFigure::Cobalt:
+            group = groupOf(cobaltElement);
+            break;
+        case TargetFigure::Nickel:
+            group = groupOf(nickelElement);
+            break;
+        case TargetFigure::Lithium:
+            group = groupOf(lithiumElement);
+            break;
+        }
+        if (group >= 0) {
+            figures.targets.push_back(
+                {group, shown.percent, target % 2 == 1, QStringLiteral("EU target: ") + toQString(targetHeading(shown))});
+        }
+    }
+    return figures;
+}
+
+// The chart in words, for screen readers: every group's rates, then the
+// targets.
+QString chartDescription(const ChartFigures& figures)
+{
+    QStringList parts;
+    parts.append(QStringLiteral("Bars of the recovery rates in percent, grouped by material, one bar per process"));
+    for (const ChartGroup& group : figures.groups) {
+        QStringList rates;
+        for (int process = 0; process < chartProcessCount; ++process) {
+            rates.append(QStringLiteral("process %1 %2").arg(process + 1).arg(group.rateTexts[static_cast<std::size_t>(process)]));
+        }
+        parts.append(group.label + QStringLiteral(": ") + rates.join(QStringLiteral(", ")));
+    }
+    QStringList targets;
+    for (const ChartTarget& target : figures.targets) {
+        targets.append(target.text.mid(QStringLiteral("EU target: ").size()));
+    }
+    parts.append(QStringLiteral("Marked EU targets: ") + targets.join(QStringLiteral(", ")));
+    return parts.join(QStringLiteral(". ")) + QLatin1Char('.');
+}
+
+}  // namespace
+
+RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool slagToMineralHydro,
+                                             DismantlingLevel dismantling, QWidget* parent)
+    : QWidget(parent, Qt::Window), shown(compareRoutes(pack, slagToMineralHydro, dismantling))
+{
+    // As large as the screen leaves room for, the font shrunk with it as in
+    // every window.
+    const LayoutScale scale = LayoutScale::forWindow(this, {1090, 620});
+    setObjectName(QStringLiteral("routeComparison"));
+    setWindowTitle(QStringLiteral("Compare routes"));
+
+    labelPack = new QLabel(this);
+    labelPack->setObjectName(QStringLiteral("labelPack"));
+    labelPack->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    labelPack->setAccessibleName(QStringLiteral("Pack"));
+
+    checkSlag = new QCheckBox(QStringLiteral("&Slag to hydrometallurgy"), this);
+    checkSlag->setObjectName(QStringLiteral("checkSlag"));
+    checkSlag->setChecked(slagToMineralHydro);
+
+    labelDismantling = new QLabel(QStringLiteral("&Dismantling:"), this);
+    labelDismantling->setObjectName(QStringLiteral("labelDismantling"));
+    comboDismantling = new QComboBox(this);
+    comboDismantling->setObjectName(QStringLiteral("comboDismantling"));
+    for (DismantlingLevel level : dismantlingLevels) {
+        comboDismantling->addItem(capitalised(toQString(dismantlingDescription(level))));
+    }
+    comboDismantling->setCurrentIndex(static_cast<int>(dismantling));
+    labelDismantling->setBuddy(comboDismantling);
+    comboDismantling->setAccessibleName(QStringLiteral("Dismantling level"));
+
+    buttonCopyTable = new QPushButton(QStringLiteral("Copy &table"), this);
+    buttonCopyTable->setObjectName(QStringLiteral("buttonCopyTable"));
+    buttonSaveChart = new QPushButton(QStringLiteral("Save &chart…"), this);
+    buttonSaveChart->setObjectName(QStringLiteral("buttonSaveChart"));
+    buttonSaveChart->setToolTip(QStringLiteral("Saves the chart as a PNG picture or an SVG drawing (Ctrl+S)"));
+
+    comparisonGrid = makeGrid(this, "comparisonGrid", processCount);
+    comparisonGrid->setAccessibleName(QStringLiteral("Results of the four recycling processes"));
+    copyAction = makeCopyAction(comparisonGrid, "copyAction", QStringLiteral("Copy"), QKeySequence::Copy);
+    copyTableAction =
+        makeCopyAction(comparisonGrid, "copyTableAction", QStringLiteral("Copy table"), copyTableShortcut());
+
+    labelChart = new QLabel(QStringLiteral("Recovery rates (%)"), this);
+    labelChart->setObjectName(QStringLiteral("labelChart"));
+    labelChart->setFont(paneHeadingFont(font()));
+    recoveryChart = new RecoveryChart(this);
+    recoveryChart->setObjectName(QStringLiteral("recoveryChart"));
+    recoveryChart->setAccessibleName(QStringLiteral("Chart of the recovery rates"));
+    labelChart->setBuddy(recoveryChart);
+
+    labelTargets = new QLabel(QStringLiteral("EU Battery Regulation (EU) 2023/1542 targets"), this);
+    labelTargets->setObjectName(QStringLiteral("labelTargets"));
+    labelTargets->setFont(paneHeadingFont(font()));
+    targetsGrid = makeGrid(this, "targetsGrid", processCount);
+    targetsGrid->setAccessibleName(QStringLiteral("EU targets met by each recycling process"));
+    labelTargetsNote = new QLabel(
+        QStringLiteral("The rates held against the targets are this tool's recovery rates, not figures computed by "
+                       "the regulation's own method (Commission Delegated Regulation (EU) 2025/606)."),
+        this);
+    labelTargetsNote->setObjectName(QStringLiteral("labelTargetsNote"));
+    labelTargetsNote->setWordWrap(true);
+
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(checkSlag);
+    choices->addSpacing(scale.x(12));
+    choices->addWidget(labelDismantling);
+    choices->addWidget(comboDismantling);
+    choices->addStretch(1);
+    choices->addWidget(buttonCopyTable);
+    choices->addWidget(buttonSaveChart);
+
+    // The figures and the targets on the left, the chart beside them at the
+    // window's full height, where its bars have room.
+    auto* left = new QVBoxLayout;
+    left->addWidget(comparisonGrid, 1);
+    left->addWidget(labelTargets);
+    left->addWidget(targetsGrid);
+    left->addWidget(labelTargetsNote);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(labelChart);
+    right->addWidget(recoveryChart, 1);
+
+    auto* panes = new QHBoxLayout;
+    panes->addLayout(left, 1);
+    panes->addLayout(right, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(labelPack);
+    layout->addLayout(choices);
+    layout->addLayout(panes, 1);
+
+    setTabOrder(checkSlag, comboDismantling);
+    setTabOrder(comboDismantling, buttonCopyTable);
+    setTabOrder(buttonCopyTable, buttonSaveChart);
+    setTabOrder(buttonSaveChart, comparisonGrid);
+    setTabOrder(comparisonGrid, targetsGrid);
+    setTabOrder(targetsGrid, recoveryChart);
+
+    addCloseKeys(this, EscapeCloses::Yes);
+    bindStandardKey(this, QKeySequence::Save, [this] { openSaveDialog(); });
+
+    connect(checkSlag, &QCheckBox::toggled, this, &RouteComparisonWindow::choiceChanged);
+    connect(comboDismantling, &QComboBox::currentIndexChanged, this, &RouteComparisonWindow::choiceChanged);
+    connect(buttonCopyTable, &QPushButton::clicked, this, &RouteComparisonWindow::copyWholeTable);
+    connect(buttonSaveChart, &QPushButton::clicked, this, &RouteComparisonWindow::openSaveDialog);
+    connect(copyAction, &QAction::triggered, this, &RouteComparisonWindow::copySelectedRows);
+    connect(copyTableAction, &QAction::triggered, this, &RouteComparisonWindow::copyWholeTable);
+    connect(comparisonGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { copyAction->setEnabled(comparisonGrid->selectionModel()->hasSelection()); });
+
+    showComparison();
+    copyAction->setEnabled(false);
+    resize(scale.size(1090, 620));
+    checkSlag->setFocus();
+}
+
+void RouteComparisonWindow::choiceChanged()
+{
+    shown = compareRoutes(shown.pack, checkSlag->isChecked(),
+                          dismantlingLevels.at(static_cast<std::size_t>(std::max(0, comboDismantling->currentIndex()))));
+    showComparison();
+}
+
+void RouteComparisonWindow::showComparison()
+{
+    labelPack->setText(QStringLiteral("Pack: ") + toQString(comparisonDescription(shown)));
+
+    const std::vector<std::string> headings = comparisonRowHeadings(shown);
+    const int rows = static_cast<int>(headings.size());
+    comparisonGrid->clearContents();
+    comparisonGrid->setRowCount(rows);
+    QStringList rowLabels;
+    for (const std::string& heading : headings) {
+        rowLabels.append(toQString(heading));
+    }
+    comparisonGrid->setVerticalHeaderLabels(rowLabels);
+    const int iconSize = fontMetrics().height() - 2;
+    const QIcon best = bestIcon(iconSize, palette().color(QPalette::Text));
+    const int wholeRateRow = rows - 5;
+    const int regulationRateRow = rows - 1;
+    for (std::size_t process = 0; process < processCount; ++process) {
+        const ComparedRoute& compared = shown.routes[process];
+        const std::vector<TableCell> column = comparisonColumn(shown, process);
+        const QString processText = toQString(processName(compared.scenario.route.code));
+        for (int row = 0; row < rows; ++row) {
+            const TableCell& cell = column[static_cast<std::size_t>(row)];
+            QTableWidgetItem* item = makeCell(toQString(cell.text), Qt::AlignRight);
+            const bool isBest = (row == wholeRateRow && compared.bestWholePack) ||
+                                (row == regulationRateRow && compared.bestRegulation);
+            QString spoken = processText + QStringLiteral(", ") + rowLabels[row];
+            if (!cell.text.empty()) {
+                spoken += QStringLiteral(" ") + toQString(cell.text);
+            }
+            if (isBest) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+                item->setIcon(best);
+                item->setToolTip(QStringLiteral("Best total recovery rate on this basis"));
+                spoken += QStringLiteral(", best on this basis");
+            }
+            item->setData(Qt::AccessibleTextRole, spoken);
+            comparisonGrid->setItem(row, static_cast<int>(process), item);
+        }
+    }
+    // A basis heading spans the row, as its caption does in a results window.
+    for (int row : {rows - 8, rows - 4}) {
+        comparisonGrid->setSpan(row, 0, 1, processCount);
+    }
+    fitColumns(comparisonGrid);
+
+    const FigureTable targets = targetsTable(shown);
+    targetsGrid->clearContents();
+    targetsGrid->setRowCount(static_cast<int>(targets.size()) - 1);
+    QStringList targetLabels;
+    for (std::size_t row = 1; row < targets.size(); ++row) {
+        targetLabels.append(toQString(targets[row][0].text));
+        for (std::size_t process = 0; process < processCount; ++process) {
+            const TargetCheck& check = shown.routes[process].targets[row - 1];
+            QTableWidgetItem* item = makeCell(toQString(targets[row][process + 1].text), Qt::AlignLeft);
+            if (check.rate && !check.met) {
+                // Not met also reads as a word; the italic is a second cue.
+                QFont italic = item->font();
+                italic.setItalic(true);
+                item->setFont(italic);
+            }
+            item->setData(Qt::AccessibleTextRole, toQString(targets[0][process + 1].text) + QStringLiteral(", ") +
+                                                      targetLabels.back() + QStringLiteral(": ") + item->text());
+            targetsGrid->setItem(static_cast<int>(row) - 1, static_cast<int>(process), item);
+        }
+    }
+    targetsGrid->setVerticalHeaderLabels(targetLabels);
+    fitColumns(targetsGrid);
+    // Every target in view, without a scroll bar of its own.
+    targetsGrid->setFixedHeight(targetsGrid->verticalHeader()->length() +
+                                targetsGrid->horizontalHeader()->sizeHint().height() + 2 * targetsGrid->frameWidth());
+
+    recoveryChart->setFigures(chartFigures(shown));
+    recoveryChart->setAccessibleDescription(chartDescription(recoveryChart->figures()));
+}
+
+void RouteComparisonWindow::copySelectedRows()
+{
+    const FigureTable whole = comparisonTable(shown);
+    std::set<int> rows;
+    for (const QModelIndex& index : comparisonGrid->selectionModel()->selectedIndexes()) {
+        rows.insert(index.row());
+    }
+    if (rows.empty()) {
+        return;
+    }
+    // The table's first two rows are the description and the process names.
+    FigureTable table;
+    for (int row : rows) {
+        table.push_back(whole.at(static_cast<std::size_t>(row) + 2));
+    }
+    copyTable(table);
+}
+
+void RouteComparisonWindow::copyWholeTable() { copyTable(comparisonTable(shown)); }
+
+void RouteComparisonWindow::openSaveDialog()
+{
+    auto* dialog = new QFileDialog(this, QStringLiteral("Save chart"));
+    dialog->setObjectName(QStringLiteral("saveChartDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilters({QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG drawing (*.svg)")});
+    dialog->setDefaultSuffix(QStringLiteral("png"));
+    dialog->selectFile(QStringLiteral("recovery-rates.png"));
+    connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
+        dialog->setDefaultSuffix(filter.contains(QStringLiteral("svg")) ? QStringLiteral("svg")
+                                                                        : QStringLiteral("png"));
+    });
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { saveChart(path); });
+    dialog->open();
+}
+
+bool RouteComparisonWindow::saveChart(const QString& path)
+{
+    const QSize size = recoveryChart->size();
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+            QSvgGenerator generator;
+            generator.setOutputDevice(&file);
+            generator.setSize(size);
+            generator.setViewBox(QRect(QPoint(0, 0), size));
+            generator.setTitle(QStringLiteral("Recovery rates: ") + toQString(comparisonDescription(shown)));
+            generator.setDescription(recoveryChart->accessibleDescription());
+            QPainter painter;
+            written = painter.begin(&generator);
+            if (written) {
+                painter.fillRect(QRect(QPoint(0, 0), size), recoveryChart->palette().color(QPalette::Base));
+                painter.setFont(recoveryChart->font());
+                paintChart(painter, recoveryChart->geometry(), recoveryChart->palette());
+                written = painter.end();
+            }
+        } else {
+            written = recoveryChart->image(size).save(&file, "PNG");
+        }
+        written = written && file.error() == QFileDevice::NoError && file.commit();
+    }
+    if (!written) {
+        const QString reason = file.errorString().isEmpty() ? QStringLiteral("unknown error") : file.errorString();
+        file.cancelWriting();
+        showMessage(this, QStringLiteral("The chart could not be saved as %1: %2").arg(path, reason), MessageKind::Warning);
+    }
+    return written;
+}
+
+}  // namespace vantrelrec

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/comparison.h"
+#include "model/scenario.h"
+
+#include <QWidget>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace vantrelrec {
+
+class RecoveryChart;
+
+// The four accepted processes side by side for one pack: the figures of a
+// results window for each, a chart of their recovery rates, and the EU
+// Battery Regulation's targets held against them. The slag choice and the
+// dismantling level are chosen in the window; the pack is the one it opened
+// on.
+class RouteComparisonWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    RouteComparisonWindow(const ConfirmedPack& pack, bool slagToMineralHydro, DismantlingLevel dismantling,
+                          QWidget* parent = nullptr);
+
+    const RouteComparison& comparison() const { return shown; }
+
+    // Writes the chart to `path`, as SVG for a name ending in ".svg" and as
+    // PNG otherwise, whole or not at all; says why when it cannot.
+    bool saveChart(const QString& path);
+
+private slots:
+    void choiceChanged();
+    void copySelectedRows();
+    void copyWholeTable();
+    void openSaveDialog();
+
+private:
+    void showComparison();
+
+    RouteComparison shown;
+
+    QLabel* labelPack;
+    QCheckBox* checkSlag;
+    QLabel* labelDismantling;
+    QComboBox* comboDismantling;
+    QPushButton* buttonCopyTable;
+    QPushButton* buttonSaveChart;
+    QTableWidget* comparisonGrid;
+    QAction* copyAction;
+    QAction* copyTableAction;
+    QLabel* labelChart;
+    RecoveryChart* recoveryChart;
+    QLabel* labelTargets;
+    QTableWidget* targetsGrid;
+    QLabel* labelTargetsNote;
+};
+
+}  // namespace vantrelrec
