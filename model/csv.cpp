@@ -4,6 +4,7 @@
 #include "model/pack.h"
 #include "model/routes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -116,6 +117,27 @@ void appendFlowsCsv(std::string& out, const Scenario& scenario)
         appendCsvRecord(out, {s.cell, s.configuration, s.process, s.slag, s.dismantling, f.element, f.step,
                               f.quantity, f.mass, f.percent});
     });
+}
+
+std::string tableCsv(const FigureTable& table)
+{
+    std::size_t width = 0;
+    for (const TableRow& row : table) {
+        width = std::max(width, row.size());
+    }
+    std::string out;
+    for (const TableRow& row : table) {
+        for (std::size_t c = 0; c < width; ++c) {
+            if (c > 0) {
+                out += ',';
+            }
+            if (c < row.size()) {
+                appendCsvField(out, row[c].text);
+            }
+        }
+        out += "\r\n";
+    }
+    return out;
 }
 
 std::string resultsCsv(const Scenario& scenario)

@@ -97,6 +97,10 @@ void forEachFlowRow(const Scenario& scenario, Emit emit)
 void appendResultsCsv(std::string& out, const Scenario& scenario, const Recovery& recovered);
 void appendFlowsCsv(std::string& out, const Scenario& scenario);
 
+// A table as CSV, a record per row, each row filled up with empty fields to
+// the widest row's count, as RFC 4180 asks every record to have the same.
+std::string tableCsv(const FigureTable& table);
+
 // A whole CSV file of one scenario: the header, then its rows.
 std::string resultsCsv(const Scenario& scenario);
 std::string flowsCsv(const Scenario& scenario);

@@ -15,6 +15,7 @@
 #include "ui/desktop/messages.h"
 #include "ui/widgets/report.h"
 #include "ui/windows/resultswindow.h"
+#include "ui/windows/routecomparisonwindow.h"
 #include "window_helpers.h"
 
 #include <QDate>
@@ -121,6 +122,7 @@ private slots:
     void failedSaveLeavesTheEarlierFileAndTheWindow_data();
     void failedSaveLeavesTheEarlierFileAndTheWindow();
     void failureBoxCarriesTheWindowsTitle();
+    void comparisonReportAndCsvHoldTheGrid();
 
 private:
     // Clicks `button` of `window` with the chooser answering `path`.
@@ -528,6 +530,49 @@ void ExportTest::failureBoxCarriesTheWindowsTitle()
     QVERIFY(box->text().contains(QStringLiteral("No such file or directory")));
     box->accept();
     QVERIFY(window.isVisible() && window.isEnabled());
+}
+
+void ExportTest::comparisonReportAndCsvHoldTheGrid()
+{
+    RouteComparisonWindow window(confirmPack(3, 1), true, DismantlingLevel::ToModule);
+    showActive(window);
+    const QString pdf = folder.filePath(QStringLiteral("comparison.pdf"));
+    const QString csv = folder.filePath(QStringLiteral("comparison.csv"));
+    saveAs(window, "buttonSaveReport", pdf);
+    saveAs(window, "buttonExportCsv", csv);
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+    QVERIFY(chosen.value(0).endsWith(QStringLiteral(".pdf")) && chosen.value(1).endsWith(QStringLiteral(".csv")));
+
+    const QStringList words = pdfWords(pdf);
+    QStringList lines = QString::fromUtf8(readAll(csv)).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.takeLast(), QString());
+    const QTableWidget* grid = window.findChild<QTableWidget*>(QStringLiteral("comparisonGrid"));
+    QVERIFY(grid && grid->rowCount() > 10);
+    // The header row: the processes as the grid's columns name them.
+    QStringList header = {QString()};
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        header.append(grid->horizontalHeaderItem(column)->text());
+    }
+    QCOMPARE(lines.value(0), header.join(u','));
+    QCOMPARE(lines.size(), 1 + grid->rowCount());
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QStringList fields = {grid->verticalHeaderItem(row)->text()};
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const QTableWidgetItem* item = grid->item(row, column);
+            const QString text = item ? item->text() : QString();
+            fields.append(text);
+            if (!text.isEmpty()) {
+                QVERIFY2(words.contains(text), qPrintable(text));
+            }
+        }
+        QCOMPARE(lines.value(row + 1), fields.join(u','));
+    }
+    const QStringList fonts = popplerOutput(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts);
+    const int emb = fonts.value(0).indexOf(QStringLiteral("emb"));
+    QVERIFY(fonts.size() > 2);
+    for (const QString& line : fonts.mid(2)) {
+        QVERIFY2(line.mid(emb, 3) == QStringLiteral("yes"), qPrintable(line));
+    }
 }
 
 QTEST_MAIN(ExportTest)

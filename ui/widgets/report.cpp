@@ -1,6 +1,7 @@
 #include "ui/widgets/report.h"
 
 #include "model/cells.h"
+#include "model/comparison.h"
 #include "model/flow.h"
 #include "model/inventory.h"
 #include "model/pack.h"
@@ -364,6 +365,16 @@ void layOut(ReportPages& pages, const Scenario& scenario, const QDate& date)
     pages.finish();
 }
 
+QString safeFileName(QString name)
+{
+    for (QChar& c : name) {
+        if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c)) {
+            c = u'_';
+        }
+    }
+    return name;
+}
+
 }  // namespace
 
 QPageLayout reportPageLayout()
@@ -377,21 +388,28 @@ QString reportTitle(const Scenario& scenario)
     return QStringLiteral("Recycling results: ") + toQString(scenarioDescription(scenario));
 }
 
-bool paintReport(QPagedPaintDevice& device, const Scenario& scenario, const QDate& date)
+namespace {
+
+// Lays the pages out once to count them, then paints them numbered.
+template <typename LayOut>
+bool paintPages(QPagedPaintDevice& device, const LayOut& layOut)
 {
     ReportPages counting(device, nullptr, 0);
-    layOut(counting, scenario, date);
+    layOut(counting);
 
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;
     }
     ReportPages pages(device, &painter, counting.pages());
-    layOut(pages, scenario, date);
+    layOut(pages);
     return painter.end();
 }
 
-QByteArray reportPdf(const Scenario& scenario, const QDate& date)
+// The pages as the bytes of a PDF file; empty when they could not be
+// painted.
+template <typename Paint>
+QByteArray pdfOf(const QString& title, const Paint& paint)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -400,12 +418,64 @@ QByteArray reportPdf(const Scenario& scenario, const QDate& date)
     {
         QPdfWriter writer(&buffer);
         writer.setPageLayout(reportPageLayout());
-        writer.setTitle(reportTitle(scenario));
+        writer.setTitle(title);
         writer.setCreator(QCoreApplication::applicationName().isEmpty() ? QStringLiteral("vantrelrec")
                                                                           : QCoreApplication::applicationName());
-        painted = paintReport(writer, scenario, date);
+        painted = paint(writer);
     }
     return painted ? bytes : QByteArray();
+}
+
+void layOutComparison(ReportPages& pages, const RouteComparison& comparison, const QDate& date)
+{
+    pages.paragraph(reportFont(16, true), QStringLiteral("Vantrel battery pack: the four recycling processes"), 2);
+    pages.paragraph(reportFont(10), QStringLiteral("Date: ") + date.toString(Qt::ISODate), 10);
+    pages.paragraph(reportFont(10), toQString(comparisonDescription(comparison)), 10);
+    FigureTable figures = comparisonTable(comparison);
+    figures.erase(figures.begin());  // the description, given above
+    pages.paragraph(reportFont(12, true), QStringLiteral("Results"), 4, pages.tableHeight({figures.at(0)}, 1) * 4);
+    pages.table(figures, 1);
+    pages.space(10);
+    const FigureTable targets = targetsTable(comparison);
+    pages.paragraph(reportFont(12, true), QStringLiteral("EU targets"), 4, pages.tableHeight(targets, 1));
+    pages.table(targets, 1, true);
+    pages.finish();
+}
+
+}  // namespace
+
+bool paintReport(QPagedPaintDevice& device, const Scenario& scenario, const QDate& date)
+{
+    return paintPages(device, [&](ReportPages& pages) { layOut(pages, scenario, date); });
+}
+
+QByteArray reportPdf(const Scenario& scenario, const QDate& date)
+{
+    return pdfOf(reportTitle(scenario),
+                 [&](QPagedPaintDevice& device) { return paintReport(device, scenario, date); });
+}
+
+QString comparisonReportTitle(const RouteComparison& comparison)
+{
+    return QStringLiteral("Compare routes: ") + toQString(comparisonDescription(comparison));
+}
+
+bool paintComparisonReport(QPagedPaintDevice& device, const RouteComparison& comparison, const QDate& date)
+{
+    return paintPages(device, [&](ReportPages& pages) { layOutComparison(pages, comparison, date); });
+}
+
+QByteArray comparisonReportPdf(const RouteComparison& comparison, const QDate& date)
+{
+    return pdfOf(comparisonReportTitle(comparison),
+                 [&](QPagedPaintDevice& device) { return paintComparisonReport(device, comparison, date); });
+}
+
+QString comparisonFileName(const RouteComparison& comparison, const QString& ending)
+{
+    return safeFileName(toQString(comparisonDescription(comparison)).replace(QStringLiteral(", "), QStringLiteral(" - ")) +
+                        QStringLiteral(" - the four processes")) +
+           ending;
 }
 
 QString suggestedFileName(const Scenario& scenario, const QString& ending)
@@ -418,12 +488,7 @@ QString suggestedFileName(const Scenario& scenario, const QString& ending)
                    (route.slagToMineralHydro ? QStringLiteral(" - slag to hydrometallurgy") : QString()) +
                    QStringLiteral(" - ") +
                    QString::fromLatin1(levels.at(static_cast<std::size_t>(route.dismantling)));
-    for (QChar& c : name) {
-        if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c)) {
-            c = u'_';
-        }
-    }
-    return name + ending;
+    return safeFileName(name) + ending;
 }
 
 }  // namespace vantrelrec

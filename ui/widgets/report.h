@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/comparison.h"
 #include "model/scenario.h"
 
 #include <QByteArray>
@@ -36,5 +37,15 @@ QByteArray reportPdf(const Scenario& scenario, const QDate& date);
 // Recycling process 4 - no dismantling.pdf", with every character that a
 // common file system refuses replaced by "_".
 QString suggestedFileName(const Scenario& scenario, const QString& ending);
+
+// The comparison window's report: the date, the pack and choices, the table
+// of the four processes as the grid shows it and the EU targets, numbered
+// pages, as the results report is laid out.
+bool paintComparisonReport(QPagedPaintDevice& device, const RouteComparison& comparison, const QDate& date);
+QString comparisonReportTitle(const RouteComparison& comparison);
+QByteArray comparisonReportPdf(const RouteComparison& comparison, const QDate& date);
+
+// "LG INR21700 M50 - Renault ZOE - … - the four processes" and `ending`.
+QString comparisonFileName(const RouteComparison& comparison, const QString& ending);
 
 }  // namespace vantrelrec

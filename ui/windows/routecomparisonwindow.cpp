@@ -1,3 +1,6 @@
+#include "model/csv.h"
+#include "ui/desktop/fileexport.h"
+#include "ui/widgets/report.h"
 #include "ui/windows/routecomparisonwindow.h"
 #include "model/wording.h"
 
@@ -26,6 +29,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QDate>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTableWidget>
@@ -272,6 +276,13 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
     buttonSaveChart->setObjectName(QStringLiteral("buttonSaveChart"));
     buttonSaveChart->setToolTip(QStringLiteral("Saves the chart as a PNG picture or an SVG drawing (Ctrl+S)"));
 
+    buttonSaveReport = new QPushButton(QStringLiteral("Save &report…"), this);
+    buttonSaveReport->setObjectName(QStringLiteral("buttonSaveReport"));
+    buttonSaveReport->setToolTip(QStringLiteral("Saves the table and the EU targets as a PDF report"));
+    buttonExportCsv = new QPushButton(QStringLiteral("&Export CSV…"), this);
+    buttonExportCsv->setObjectName(QStringLiteral("buttonExportCsv"));
+    buttonExportCsv->setToolTip(QStringLiteral("Saves the table as a CSV file"));
+
     comparisonGrid = makeGrid(this, "comparisonGrid", processCount);
     comparisonGrid->setAccessibleName(QStringLiteral("Results of the four recycling processes"));
     copyAction = makeCopyAction(comparisonGrid, "copyAction", QStringLiteral("Copy"), QKeySequence::Copy);
@@ -306,6 +317,8 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
     choices->addStretch(1);
     choices->addWidget(buttonCopyTable);
     choices->addWidget(buttonSaveChart);
+    choices->addWidget(buttonSaveReport);
+    choices->addWidget(buttonExportCsv);
 
     // The figures and the targets on the left, the chart beside them at the
     // window's full height, where its bars have room.
@@ -331,7 +344,9 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
     setTabOrder(checkSlag, comboDismantling);
     setTabOrder(comboDismantling, buttonCopyTable);
     setTabOrder(buttonCopyTable, buttonSaveChart);
-    setTabOrder(buttonSaveChart, comparisonGrid);
+    setTabOrder(buttonSaveChart, buttonSaveReport);
+    setTabOrder(buttonSaveReport, buttonExportCsv);
+    setTabOrder(buttonExportCsv, comparisonGrid);
     setTabOrder(comparisonGrid, targetsGrid);
     setTabOrder(targetsGrid, recoveryChart);
 
@@ -342,6 +357,8 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
     connect(comboDismantling, &QComboBox::currentIndexChanged, this, &RouteComparisonWindow::choiceChanged);
     connect(buttonCopyTable, &QPushButton::clicked, this, &RouteComparisonWindow::copyWholeTable);
     connect(buttonSaveChart, &QPushButton::clicked, this, &RouteComparisonWindow::openSaveDialog);
+    connect(buttonSaveReport, &QPushButton::clicked, this, &RouteComparisonWindow::saveReport);
+    connect(buttonExportCsv, &QPushButton::clicked, this, &RouteComparisonWindow::exportCsv);
     connect(copyAction, &QAction::triggered, this, &RouteComparisonWindow::copySelectedRows);
     connect(copyTableAction, &QAction::triggered, this, &RouteComparisonWindow::copyWholeTable);
     connect(comparisonGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -473,6 +490,22 @@ void RouteComparisonWindow::openSaveDialog()
     });
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { saveChart(path); });
     dialog->open();
+}
+
+void RouteComparisonWindow::saveReport()
+{
+    saveThroughChooser(this, QStringLiteral("The report"), comparisonFileName(shown, QStringLiteral(".pdf")),
+                       QStringLiteral("PDF (*.pdf)"), [this] { return comparisonReportPdf(shown, QDate::currentDate()); });
+}
+
+void RouteComparisonWindow::exportCsv()
+{
+    saveThroughChooser(this, QStringLiteral("The comparison table"), comparisonFileName(shown, QStringLiteral(".csv")),
+                       QStringLiteral("CSV (*.csv)"), [this] {
+                           FigureTable table = comparisonTable(shown);
+                           table.erase(table.begin());  // the description: the header row comes first
+                           return QByteArray::fromStdString(tableCsv(table));
+                       });
 }
 
 bool RouteComparisonWindow::saveChart(const QString& path)

@@ -39,6 +39,8 @@ private slots:
     void copySelectedRows();
     void copyWholeTable();
     void openSaveDialog();
+    void saveReport();
+    void exportCsv();
 
 private:
     void showComparison();
@@ -51,6 +53,8 @@ private:
     QComboBox* comboDismantling;
     QPushButton* buttonCopyTable;
     QPushButton* buttonSaveChart;
+    QPushButton* buttonSaveReport;
+    QPushButton* buttonExportCsv;
     QTableWidget* comparisonGrid;
     QAction* copyAction;
     QAction* copyTableAction;
