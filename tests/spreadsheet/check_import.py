@@ -2,9 +2,16 @@
 """Imports the copied tables into LibreOffice Calc and Gnumeric, each in an
 en_US and a de_DE locale, and compares every imported cell with the text the
 window shows (the plain-text form): masses as numbers equal to the shown
-ones, rates as percentages of the shown value, texts as they are."""
+ones, rates as percentages of the shown value, texts as they are.
+
+The CSV files that the windows' "Export CSV…" buttons save are read back with
+Python's csv module, held against the copied tables' shown texts, and
+imported into Calc in both locales as a CSV file with points as decimal
+separators is imported: its language set to English (USA), whatever the
+desktop's."""
 
 import argparse
+import csv
 import os
 import re
 import shutil
@@ -138,6 +145,60 @@ def compare(rows, expected, check_cell):
     return problems, counts
 
 
+CSV_FILES = ["results", "flows", "comparison"]
+# Comma-separated, double quotes, UTF-8 (76), from the first line, standard
+# columns, English (USA) (1033) for reading numbers.
+CSV_FILTER = "CSV:44,34,76,1,,1033"
+RESULTS_HEADER = ["cell", "configuration", "process", "slag", "dismantling", "element", "initial_g", "recycled_g",
+                  "rate"]
+FLOWS_HEADER = ["cell", "configuration", "process", "slag", "dismantling", "element", "step", "quantity", "mass_g",
+                "percent"]
+
+
+def read_csv(path):
+    with open(path, encoding="utf-8", newline="") as file:
+        return list(csv.reader(file, strict=True))
+
+
+def check_csv_files(folder):
+    """The saved CSV files against the copied tables: the same texts, in the
+    command line's columns. Returns the problems."""
+    problems = []
+    results = read_csv(os.path.join(folder, "results.csv"))
+    table = expected_rows(os.path.join(folder, "results_table.txt"))
+    if results[0] != RESULTS_HEADER:
+        problems.append("results.csv header %r" % results[0])
+    # The copied table: description, headings, element rows (element,
+    # initial, rate, recycled), then each basis as its heading and three
+    # rows of caption and figure.
+    elements = [row for row in table[2:] if len(row) == 4]
+    bases = [i for i, row in enumerate(table) if len(row) == 1 and i > 0]
+    shown = [[row[0], row[1], row[3], row[2]] for row in elements]
+    for i in bases:
+        shown.append([table[i][0], table[i + 1][1], table[i + 2][1], table[i + 3][1]])
+    if [row[5:] for row in results[1:]] != shown:
+        problems.append("results.csv rows %r differ from the shown %r" % (results[1:], shown))
+    if any(row[:5] != ["LG INR21700 M50", "Renault ZOE", "4", "yes", "module"] for row in results[1:]):
+        problems.append("results.csv names another scenario")
+
+    flows = read_csv(os.path.join(folder, "flows.csv"))
+    if flows[0] != FLOWS_HEADER:
+        problems.append("flows.csv header %r" % flows[0])
+    # The copied flow table is that of "Al (module/pack)": its rows there.
+    flow_table = expected_rows(os.path.join(folder, "flow_table.txt"))
+    element = flow_table[1][0]
+    boxes = [row + [""] * (4 - len(row)) for row in flow_table[3:]]
+    if [row[6:] for row in flows[1:] if row[5] == element] != boxes:
+        problems.append("flows.csv rows of %s differ from the copied flow" % element)
+    if len({len(row) for row in flows}) != 1:
+        problems.append("flows.csv records differ in their field count")
+    comparison = read_csv(os.path.join(folder, "comparison.csv"))
+    if len({len(row) for row in comparison}) != 1 or comparison[0][1:] != [
+            "Recycling process %d" % n for n in range(1, 5)]:
+        problems.append("comparison.csv header %r" % comparison[0])
+    return problems
+
+
 def control_html(path):
     """A bare number text without a value: read as 1.5 only where the comma
     is the decimal separator, which shows the importer ran in the locale."""
@@ -179,6 +240,25 @@ def main():
             target = os.path.join(gnumeric, os.path.basename(source)[:-5] + ".xml")
             subprocess.run([ssconvert, "-I", "Gnumeric_html:html", "-T", "Gnumeric_XmlIO:sax:0", source, target],
                            env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        for problem in check_csv_files(folder):
+            failures += 1
+            print("FAIL csv %s: %s" % (locale, problem))
+        csv_out = os.path.join(folder, "calc_csv")
+        subprocess.run([soffice, "-env:UserInstallation=file://" + os.path.join(folder, "profile"), "--headless",
+                        "--norestore", "--infilter=" + CSV_FILTER, "--convert-to", "fods", "--outdir", csv_out]
+                       + [os.path.join(folder, name + ".csv") for name in CSV_FILES],
+                       env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for name in CSV_FILES:
+            expected = read_csv(os.path.join(folder, name + ".csv"))
+            rows = read_fods(os.path.join(csv_out, name + ".fods"))
+            problems, counts = compare(rows, expected, check_calc_cell)
+            print("%s LibreOffice Calc %s %s.csv: %d rows, %d masses as numbers, %d rates as percentages, %d texts"
+                  % ("ok  " if not problems else "FAIL", locale, name, len(expected), counts["mass"], counts["rate"],
+                     counts["text"]))
+            for problem in problems:
+                print("     " + problem)
+            failures += bool(problems)
 
         comma_decimal = locale.startswith("de_")
         for spreadsheet, read, check_cell, extension in (

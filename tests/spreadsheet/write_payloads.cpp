@@ -5,6 +5,8 @@
 #include "model/routes.h"
 #include "model/scenario.h"
 #include "tests/ui/window_helpers.h"
+#include "ui/desktop/fileexport.h"
+#include "ui/windows/routecomparisonwindow.h"
 #include "ui/windows/materialflowwindow.h"
 #include "ui/windows/resultswindow.h"
 #include "ui/desktop/startup.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <cstdio>
@@ -75,7 +78,21 @@ int main(int argc, char** argv)
     flow.show();
     selectRow(flow, QStringLiteral("Al (module/pack)"));
 
-    const bool written = copyAndWrite(results, "copyTableToolStripMenuItem", folder, QStringLiteral("results_table")) &&
+    // The CSV files the windows' "Export CSV…" buttons save, where the
+    // chooser answers at once in place of the dialog.
+    QString next;
+    setSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return next; });
+    const auto save = [&](QWidget& window, const char* button, const QString& name) {
+        next = folder.filePath(name);
+        window.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        return QFile::exists(next);
+    };
+    RouteComparisonWindow comparison(scenario.pack, true, DismantlingLevel::ToModule);
+    const bool saved = save(results, "btn_exportCsv", QStringLiteral("results.csv")) &&
+                       save(flow, "btn_exportCsv", QStringLiteral("flows.csv")) &&
+                       save(comparison, "buttonExportCsv", QStringLiteral("comparison.csv"));
+
+    const bool written = saved && copyAndWrite(results, "copyTableToolStripMenuItem", folder, QStringLiteral("results_table")) &&
                          copyAndWrite(results, "copyToolStripMenuItem", folder, QStringLiteral("results_row")) &&
                          copyAndWrite(flow, "copyTableToolStripMenuItem", folder, QStringLiteral("flow_table")) &&
                          copyAndWrite(flow, "copyToolStripMenuItem", folder, QStringLiteral("flow_rows"));

@@ -73,15 +73,17 @@ void KeyboardTest::tabLeavesGrid_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("afterTab");
     QTest::addColumn<QString>("afterBacktab");
-    // Backwards from the grid, the first control of the window, is the last
-    // one: "Compare routes".
+    // On from the grid, the first control of the window, is the button
+    // beneath it, "Save report…"; backwards is the last one: "Compare
+    // routes".
     QTest::newRow("results") << "result"
-                             << "btn_materflow"
+                             << "btn_saveReport"
                              << "btn_compare";
-    // The grid is the flow window's one control that takes the focus.
+    // Beside the grid, "Export CSV…" is the flow window's one other control
+    // that takes the focus.
     QTest::newRow("flow") << "materflow"
-                          << "dataGridView1"
-                          << "dataGridView1";
+                          << "btn_exportCsv"
+                          << "btn_exportCsv";
 }
 
 void KeyboardTest::tabLeavesGrid()

@@ -651,8 +651,9 @@ void RouteComparisonTest::tabReachesEveryControl()
     RouteComparisonWindow window(confirmPack(0, 0), false, DismantlingLevel::None);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    const QStringList expected = {"comboDismantling", "buttonCopyTable", "buttonSaveChart", "comparisonGrid",
-                                  "targetsGrid",      "recoveryChart",   "checkSlag"};
+    const QStringList expected = {"comboDismantling", "buttonCopyTable", "buttonSaveChart", "buttonSaveReport",
+                                  "buttonExportCsv",  "comparisonGrid",  "targetsGrid",     "recoveryChart",
+                                  "checkSlag"};
     QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("checkSlag"));
     for (const QString& name : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

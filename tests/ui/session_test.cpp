@@ -16,6 +16,7 @@
 #include "model/recovery.h"
 #include "model/routes.h"
 #include "model/scenario.h"
+#include "ui/desktop/fileexport.h"
 #include "ui/windows/batterywindow.h"
 #include "ui/windows/mainmenu.h"
 #include "ui/windows/materialflowwindow.h"
@@ -29,7 +30,9 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -654,6 +657,14 @@ void SessionTest::randomSessionKeepsEveryInvariant()
 {
     const unsigned seed = sessionSeed();
     const int actions = sessionActions();
+    // The file and print dialogs answer at once: files are saved, over one
+    // another, in a scratch folder, and printing is cancelled.
+    QTemporaryDir saved;
+    QVERIFY(saved.isValid());
+    setSaveFileChooser([&saved](QWidget*, const QString&, const QString& suggested, const QString&) {
+        return saved.filePath(QFileInfo(suggested).fileName());
+    });
+    setPrintChooser([](QWidget*, QPrinter&) { return false; });
     Session session(seed);
     for (int action = 0; action < actions; ++action) {
         const QString why = session.step();

@@ -91,15 +91,16 @@ ResultsWindow::ResultsWindow(const Scenario& shown, QWidget* parent)
     textBoxrecycledEC = makeOutputField(this, "textBoxrecycledEC", scale, 134, 537, 80, 20);
     labelREEC = makeLabel(this, "labelREEC", toQString(totalRateCaption), scale, 29, 568);
 
-    btn_materflow =
-        makeButton<QPushButton>(this, "btn_materflow", QStringLiteral("Material flow"), scale, 272, 473, 101, 41);
     // The ways the figures leave the tool, stacked above "Material flow",
-    // clear of the totals.
+    // clear of the totals, and before it in the tab chain as they are on the
+    // screen.
     btn_saveReport =
         makeButton<QPushButton>(this, "btn_saveReport", QStringLiteral("Save report…"), scale, 272, 385, 101, 23);
     btn_print = makeButton<QPushButton>(this, "btn_print", QStringLiteral("Print…"), scale, 272, 411, 101, 23);
     btn_exportCsv =
         makeButton<QPushButton>(this, "btn_exportCsv", QStringLiteral("Export CSV…"), scale, 272, 437, 101, 23);
+    btn_materflow =
+        makeButton<QPushButton>(this, "btn_materflow", QStringLiteral("Material flow"), scale, 272, 473, 101, 41);
     btn_compare =
         makeButton<QPushButton>(this, "btn_compare", QStringLiteral("Compare routes"), scale, 272, 520, 101, 41);
 
