@@ -34,14 +34,10 @@ signals:
     void packConfirmed(const vantrelrec::ConfirmedPack& pack);
 
 private slots:
-    void radioButton1_CheckedChanged();
-    void radioButton2_CheckedChanged();
-    void radioButton3_CheckedChanged();
-    void radioButton4_CheckedChanged();
-    void radioButton5_CheckedChanged();
-    void radioButton6_CheckedChanged();
-    void radioButton7_CheckedChanged();
-    void button1_Click();
+    // A cell or configuration button reports a change of its check.
+    void cellChosen(bool checked);
+    void configurationChosen(bool checked);
+    void confirmChosenPack();
 
 private:
     static constexpr std::size_t blockFieldCount = 7;
@@ -55,16 +51,15 @@ private:
     std::size_t chosenCell() const;
     std::size_t chosenConfiguration() const;
 
-    QGroupBox* groupBoxPack;
-    QGroupBox* groupBoxModule;
-    QGroupBox* groupBoxBattery;
-    QGroupBox* groupBox1;
-    QWidget* panel1;
+    QGroupBox* packGroup;
+    QGroupBox* moduleGroup;
+    QGroupBox* cellMaterialGroup;
+    QGroupBox* cellChoiceGroup;
+    QWidget* configurationPanel;
 
-    // radioButton1 to radioButton5, in the order of the cell catalogue.
+    // In the order of the cell catalogue and of the pack configurations.
     std::array<QRadioButton*, cellCount> cellButtons;
-    QRadioButton* radioButton6;
-    QRadioButton* radioButton7;
+    std::array<QRadioButton*, packConfigurationCount> configurationButtons;
 
     // The composition fields and their weight percentages, by CellField.
     std::array<QLineEdit*, cellFieldCount> cellFields;
@@ -72,9 +67,9 @@ private:
     // The module and pack blocks, top to bottom.
     std::array<QLineEdit*, blockFieldCount> moduleFields;
     std::array<QLineEdit*, blockFieldCount> packFields;
-    QLabel* label32;
+    QLabel* moduleCountLabel;
 
-    QPushButton* button1;
+    QPushButton* okButton;
 };
 
 }  // namespace vantrelrec

@@ -26,12 +26,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
-    void button1_Click();
-    void button2_Click();
-    void button3_Click();
-    void button4_Click();
-    void button5_Click();
-    void button6_Click();
+    void openBatteryWindow();
+    void openProcessWindow();
+    void openResultsWindow();
+    void openGuide();
+    void openAbout();
+    void openComparison();
 
 private:
     void confirmPack(const ConfirmedPack& pack);
@@ -45,14 +45,14 @@ private:
     std::optional<ConfirmedPack> confirmedPack;
     std::optional<Route> confirmedRoute;
 
-    QPushButton* button4;
-    QPushButton* button1;
-    QPushButton* button2;
-    QPushButton* button3;
-    QPushButton* button5;
-    QPushButton* button6;
-    QPlainTextEdit* textBox1;
-    QLabel* pictureBox1;
+    QPushButton* guideButton;
+    QPushButton* selectBatteryButton;
+    QPushButton* selectProcessButton;
+    QPushButton* showResultButton;
+    QPushButton* aboutButton;
+    QPushButton* compareButton;
+    QPlainTextEdit* welcomeBox;
+    QLabel* logo;
 };
 
 // The welcome text of the main menu, lines separated by CR LF.
