@@ -59,67 +59,66 @@ ResultsWindow::ResultsWindow(const Scenario& shown, QWidget* parent)
     setWindowTitle(QStringLiteral("Recycling results: ") + description);
     resize(scale.size(411, 640));
 
-    dataGridView1 = makeElementGrid(this, "dataGridView1", QRect(35, 12, 338, 364), resultColumns, scale);
+    grid = makeElementGrid(this, "dataGridView1", QRect(35, 12, 338, 364), resultColumns, scale);
 
     // Users paste the rows, or the whole table, into spreadsheets.
-    copyToolStripMenuItem = makeCopyAction(dataGridView1, "copyToolStripMenuItem", QStringLiteral("Copy"),
-                                           QKeySequence::Copy);
-    copyTableToolStripMenuItem = makeCopyAction(dataGridView1, "copyTableToolStripMenuItem",
-                                                QStringLiteral("Copy table"), copyTableShortcut());
+    copyAction = makeCopyAction(grid, "copyToolStripMenuItem", QStringLiteral("Copy"), QKeySequence::Copy);
+    auto* copyTableAction =
+        makeCopyAction(grid, "copyTableToolStripMenuItem", QStringLiteral("Copy table"), copyTableShortcut());
 
     // Both bases line up under their headings, which start with the grid's
     // row numbers' margin; the longest caption starts there too, clear of the
     // window's edge.
-    label3 = makeHeading(this, "label3", toQString(wholePackHeading), scale, 12, 383);
-    label17 = makeLabel(this, "label17", toQString(initialTotalCaption), scale, 33, 406);
-    textBoxIniweight = makeOutputField(this, "textBoxIniweight", scale, 134, 402, 80, 20);
-    label25 = makeLabel(this, "label25", toQString(recycledTotalCaption), scale, 12, 433);
-    textBoxRecweight = makeOutputField(this, "textBoxRecweight", scale, 134, 429, 80, 20);
-    labelRE = makeLabel(this, "labelRE", toQString(totalRateCaption), scale, 29, 460);
+    makeHeading(this, "label3", toQString(wholePackHeading), scale, 12, 383);
+    makeLabel(this, "label17", toQString(initialTotalCaption), scale, 33, 406);
+    wholePackInitialBox = makeOutputField(this, "textBoxIniweight", scale, 134, 402, 80, 20);
+    makeLabel(this, "label25", toQString(recycledTotalCaption), scale, 12, 433);
+    wholePackRecycledBox = makeOutputField(this, "textBoxRecweight", scale, 134, 429, 80, 20);
+    wholePackRateLabel = makeLabel(this, "labelRE", toQString(totalRateCaption), scale, 29, 460);
 
-    label1 = makeHeading(this, "label1", toQString(regulationHeading), scale, 12, 487);
-    label4 = makeLabel(this, "label4", toQString(initialTotalCaption), scale, 33, 514);
-    textBoxIniweightEC = makeOutputField(this, "textBoxIniweightEC", scale, 134, 510, 80, 20);
-    label2 = makeLabel(this, "label2", toQString(recycledTotalCaption), scale, 12, 541);
-    textBoxrecycledEC = makeOutputField(this, "textBoxrecycledEC", scale, 134, 537, 80, 20);
-    labelREEC = makeLabel(this, "labelREEC", toQString(totalRateCaption), scale, 29, 568);
+    makeHeading(this, "label1", toQString(regulationHeading), scale, 12, 487);
+    makeLabel(this, "label4", toQString(initialTotalCaption), scale, 33, 514);
+    regulationInitialBox = makeOutputField(this, "textBoxIniweightEC", scale, 134, 510, 80, 20);
+    makeLabel(this, "label2", toQString(recycledTotalCaption), scale, 12, 541);
+    regulationRecycledBox = makeOutputField(this, "textBoxrecycledEC", scale, 134, 537, 80, 20);
+    regulationRateLabel = makeLabel(this, "labelREEC", toQString(totalRateCaption), scale, 29, 568);
 
-    btn_materflow =
+    auto* materialFlowButton =
         makeButton<QPushButton>(this, "btn_materflow", QStringLiteral("Material flow"), scale, 272, 473, 101, 41);
-    btn_compare =
+    auto* compareButton =
         makeButton<QPushButton>(this, "btn_compare", QStringLiteral("Compare routes"), scale, 272, 520, 101, 41);
 
     // Which pack and route these figures are of, below everything the
     // results show.
-    labelScenario = makeLabel(this, "labelScenario", description, scale, 12, 600);
-    labelScenario->setWordWrap(true);
-    labelScenario->setFixedWidth(scale.x(387));
-    labelScenario->setFixedHeight(labelScenario->heightForWidth(labelScenario->width()));
-    labelScenario->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QLabel* scenarioLabel = makeLabel(this, "labelScenario", description, scale, 12, 600);
+    scenarioLabel->setWordWrap(true);
+    scenarioLabel->setFixedWidth(scale.x(387));
+    scenarioLabel->setFixedHeight(scenarioLabel->heightForWidth(scenarioLabel->width()));
+    scenarioLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    dataGridView1->setAccessibleName(QStringLiteral("Recycling results by element"));
-    nameBasis(QStringLiteral("Whole pack"), textBoxIniweight, textBoxRecweight, labelRE);
-    nameBasis(QStringLiteral("Regulation 2012/493/EC"), textBoxIniweightEC, textBoxrecycledEC, labelREEC);
-    btn_materflow->setAccessibleDescription(QStringLiteral("Shows how each element flows through the route"));
-    btn_compare->setAccessibleDescription(
+    grid->setAccessibleName(QStringLiteral("Recycling results by element"));
+    nameBasis(QStringLiteral("Whole pack"), wholePackInitialBox, wholePackRecycledBox, wholePackRateLabel);
+    nameBasis(QStringLiteral("Regulation 2012/493/EC"), regulationInitialBox, regulationRecycledBox,
+              regulationRateLabel);
+    materialFlowButton->setAccessibleDescription(QStringLiteral("Shows how each element flows through the route"));
+    compareButton->setAccessibleDescription(
         QStringLiteral("Shows the four recycling processes side by side for this pack, slag choice and level"));
     addCloseKeys(this, EscapeCloses::Yes);
 
-    connect(btn_materflow, &QPushButton::clicked, this, &ResultsWindow::btn_materflow_Click);
-    connect(btn_compare, &QPushButton::clicked, this, &ResultsWindow::btn_compare_Click);
-    connect(copyToolStripMenuItem, &QAction::triggered, this, &ResultsWindow::copyToolStripMenuItem_Click);
-    connect(copyTableToolStripMenuItem, &QAction::triggered, this, &ResultsWindow::copyTableToolStripMenuItem_Click);
-    connect(dataGridView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &ResultsWindow::dataGridView1_SelectionChanged);
+    connect(materialFlowButton, &QPushButton::clicked, this, &ResultsWindow::openMaterialFlow);
+    connect(compareButton, &QPushButton::clicked, this, &ResultsWindow::openComparison);
+    connect(copyAction, &QAction::triggered, this, &ResultsWindow::copySelectedRows);
+    connect(copyTableAction, &QAction::triggered, this, &ResultsWindow::copyWholeTable);
+    connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ResultsWindow::enableRowCopy);
 
     showRecovery();
     if (shownRecovery.rows.empty()) {
-        btn_materflow->setEnabled(false);
-        btn_materflow->setToolTip(QStringLiteral("The pack has no element to show"));
+        materialFlowButton->setEnabled(false);
+        materialFlowButton->setToolTip(QStringLiteral("The pack has no element to show"));
     }
-    dataGridView1_SelectionChanged();
-    if (dataGridView1->rowCount() > 0) {
-        dataGridView1->setCurrentCell(0, 0);
+    enableRowCopy();
+    if (grid->rowCount() > 0) {
+        grid->setCurrentCell(0, 0);
     }
 }
 
@@ -127,32 +126,32 @@ void ResultsWindow::showRecovery()
 {
     const Recovery& recovered = shownRecovery;
     for (const RecoveryRow& row : recovered.rows) {
-        appendGridRow(dataGridView1, {toQString(row.label), toQString(row.initialMassText), toQString(row.rateText),
-                                      toQString(row.recycledMassText)});
+        appendGridRow(grid, {toQString(row.label), toQString(row.initialMassText), toQString(row.rateText),
+                             toQString(row.recycledMassText)});
     }
 
-    textBoxIniweight->setText(toQString(recovered.wholePack.initialMassText));
-    textBoxRecweight->setText(toQString(recovered.wholePack.recycledMassText));
-    setLabelText(labelRE, toQString(recovered.wholePack.rateText));
-    textBoxIniweightEC->setText(toQString(recovered.regulation.initialMassText));
-    textBoxrecycledEC->setText(toQString(recovered.regulation.recycledMassText));
-    setLabelText(labelREEC, toQString(recovered.regulation.rateText));
+    wholePackInitialBox->setText(toQString(recovered.wholePack.initialMassText));
+    wholePackRecycledBox->setText(toQString(recovered.wholePack.recycledMassText));
+    setLabelText(wholePackRateLabel, toQString(recovered.wholePack.rateText));
+    regulationInitialBox->setText(toQString(recovered.regulation.initialMassText));
+    regulationRecycledBox->setText(toQString(recovered.regulation.recycledMassText));
+    setLabelText(regulationRateLabel, toQString(recovered.regulation.rateText));
 }
 
-void ResultsWindow::btn_materflow_Click() { showModal(new MaterialFlowWindow(scenario, this)); }
+void ResultsWindow::openMaterialFlow() { showModal(new MaterialFlowWindow(scenario, this)); }
 
 // Beside this window, on its pack, slag choice and level; it goes when this
 // window goes.
-void ResultsWindow::btn_compare_Click()
+void ResultsWindow::openComparison()
 {
     showWindow(new RouteComparisonWindow(scenario.pack, scenario.route.slagToMineralHydro, scenario.route.dismantling,
                                          this),
                Modality::Modeless);
 }
 
-void ResultsWindow::copyToolStripMenuItem_Click()
+void ResultsWindow::copySelectedRows()
 {
-    QModelIndexList rows = dataGridView1->selectionModel()->selectedRows();
+    QModelIndexList rows = grid->selectionModel()->selectedRows();
     if (rows.isEmpty()) {
         return;
     }
@@ -164,11 +163,11 @@ void ResultsWindow::copyToolStripMenuItem_Click()
     copyTable(table);
 }
 
-void ResultsWindow::copyTableToolStripMenuItem_Click() { copyTable(recoveryTable(scenario, shownRecovery)); }
+void ResultsWindow::copyWholeTable() { copyTable(recoveryTable(scenario, shownRecovery)); }
 
-void ResultsWindow::dataGridView1_SelectionChanged()
+void ResultsWindow::enableRowCopy()
 {
-    copyToolStripMenuItem->setEnabled(dataGridView1->selectionModel()->hasSelection());
+    copyAction->setEnabled(grid->selectionModel()->hasSelection());
 }
 
 }  // namespace vantrelrec
