@@ -188,13 +188,14 @@ BatteryWindow::BatteryWindow(const std::optional<ConfirmedPack>& confirmed, QWid
     resize(scale.size(822, 622));
 
     const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
-    packGroup = makeGroup(this, "groupBoxPack", QStringLiteral("Pack material"), QColor(128, 128, 128));
-    moduleGroup = makeGroup(packGroup, "groupBoxModule", QStringLiteral("Module material"), QColor(255, 215, 0));
-    cellMaterialGroup = dressGroup(new CellMaterialGroup(QStringLiteral("Battery material"), moduleGroup, scale),
-                                 "groupBoxBattery", highlight);
+    QGroupBox* packGroup = makeGroup(this, "groupBoxPack", QStringLiteral("Pack material"), QColor(128, 128, 128));
+    QGroupBox* moduleGroup =
+        makeGroup(packGroup, "groupBoxModule", QStringLiteral("Module material"), QColor(255, 215, 0));
+    QGroupBox* cellMaterialGroup = dressGroup(
+        new CellMaterialGroup(QStringLiteral("Battery material"), moduleGroup, scale), "groupBoxBattery", highlight);
     // The desktop's menu highlight is the lighter shade of its selection
     // highlight; the palette only knows the latter.
-    cellChoiceGroup =
+    QGroupBox* cellChoiceGroup =
         makeGroup(cellMaterialGroup, "groupBox1", QStringLiteral("Battery selection"), highlight.lighter(130));
     // The three levels of the pack carry their caption at the right end.
     for (QGroupBox* group : {packGroup, moduleGroup, cellMaterialGroup}) {
@@ -208,7 +209,7 @@ BatteryWindow::BatteryWindow(const std::optional<ConfirmedPack>& confirmed, QWid
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(packGroup);
 
-    configurationPanel = new QWidget(packGroup);
+    auto* configurationPanel = new QWidget(packGroup);
     configurationPanel->setObjectName(QStringLiteral("panel1"));
     scale.place(configurationPanel, 674, 21, 116, 70);
 
@@ -274,7 +275,7 @@ BatteryWindow::BatteryWindow(const std::optional<ConfirmedPack>& confirmed, QWid
             blockFieldName(QStringLiteral("Pack"), row.captionText ? row.captionText : "all modules"));
     }
 
-    okButton = makeButton<QPushButton>(packGroup, "button1", QStringLiteral("Ok"), scale, 741, 593, 75, 23);
+    auto* okButton = makeButton<QPushButton>(packGroup, "button1", QStringLiteral("Ok"), scale, 741, 593, 75, 23);
     configurationPanel->setAccessibleName(QStringLiteral("Pack configuration"));
     okButton->setAccessibleDescription(
         QStringLiteral("Confirms this cell and pack configuration as the pack inventory"));

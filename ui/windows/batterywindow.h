@@ -11,10 +11,8 @@
 #include <array>
 #include <optional>
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace vantrelrec {
@@ -51,12 +49,6 @@ private:
     std::size_t chosenCell() const;
     std::size_t chosenConfiguration() const;
 
-    QGroupBox* packGroup;
-    QGroupBox* moduleGroup;
-    QGroupBox* cellMaterialGroup;
-    QGroupBox* cellChoiceGroup;
-    QWidget* configurationPanel;
-
     // In the order of the cell catalogue and of the pack configurations.
     std::array<QRadioButton*, cellCount> cellButtons;
     std::array<QRadioButton*, packConfigurationCount> configurationButtons;
@@ -68,8 +60,6 @@ private:
     std::array<QLineEdit*, blockFieldCount> moduleFields;
     std::array<QLineEdit*, blockFieldCount> packFields;
     QLabel* moduleCountLabel;
-
-    QPushButton* okButton;
 };
 
 }  // namespace vantrelrec

@@ -33,14 +33,16 @@ MainMenu::MainMenu(QWidget* parent) : QWidget(parent)
     setIconAfterFirstPaint(this);
     resize(scale.size(397, 376));
 
-    guideButton = makeButton<QPushButton>(this, "button4", QStringLiteral("Guide"), scale, 39, 41, 92, 37);
-    selectBatteryButton = makeButton<QPushButton>(this, "button1", QStringLiteral("Select battery"), scale, 39, 83, 92, 37);
-    selectProcessButton = makeButton<QPushButton>(this, "button2", QStringLiteral("Select process"), scale, 39, 126, 92, 37);
+    auto* guideButton = makeButton<QPushButton>(this, "button4", QStringLiteral("Guide"), scale, 39, 41, 92, 37);
+    auto* selectBatteryButton =
+        makeButton<QPushButton>(this, "button1", QStringLiteral("Select battery"), scale, 39, 83, 92, 37);
+    auto* selectProcessButton =
+        makeButton<QPushButton>(this, "button2", QStringLiteral("Select process"), scale, 39, 126, 92, 37);
     showResultButton = makeButton<QPushButton>(this, "button3", QStringLiteral("Show result"), scale, 39, 169, 92, 37);
-    aboutButton = makeButton<QPushButton>(this, "button5", QStringLiteral("About"), scale, 39, 212, 92, 37);
+    auto* aboutButton = makeButton<QPushButton>(this, "button5", QStringLiteral("About"), scale, 39, 212, 92, 37);
     compareButton = makeButton<QPushButton>(this, "button6", QStringLiteral("Compare routes"), scale, 39, 322, 92, 37);
 
-    welcomeBox = new QPlainTextEdit(this);
+    auto* welcomeBox = new QPlainTextEdit(this);
     welcomeBox->setObjectName(QStringLiteral("textBox1"));
     welcomeBox->setFont(scale.font(sansSerifFont(9.75)));
     welcomeBox->setTabChangesFocus(true);
@@ -50,7 +52,7 @@ MainMenu::MainMenu(QWidget* parent) : QWidget(parent)
     keepFrameEdgesWhole(welcomeBox);
     welcomeBox->setPlainText(withLineFeeds(welcomeText()));
 
-    logo = new LogoBox(this, "pictureBox1");
+    QLabel* logo = new LogoBox(this, "pictureBox1");
     logo->move(scale.point(39, 255));
     welcomeBox->setAccessibleName(QStringLiteral("Welcome text"));
     namePicture(logo, QStringLiteral("Vantrel logo"));

@@ -6,8 +6,6 @@
 
 #include <optional>
 
-class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace vantrelrec {
@@ -45,14 +43,8 @@ private:
     std::optional<ConfirmedPack> confirmedPack;
     std::optional<Route> confirmedRoute;
 
-    QPushButton* guideButton;
-    QPushButton* selectBatteryButton;
-    QPushButton* selectProcessButton;
     QPushButton* showResultButton;
-    QPushButton* aboutButton;
     QPushButton* compareButton;
-    QPlainTextEdit* welcomeBox;
-    QLabel* logo;
 };
 
 // The welcome text of the main menu, lines separated by CR LF.
