@@ -18,34 +18,34 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("About"));
     resize(scale.size(503, 288));
 
-    pictureBox1 = new PictureBox(this, "pictureBox1", QStringLiteral(":/flag.pixels"), scale.size(64, 43));
-    scale.move(pictureBox1, 52, 35);
-    label1 = makeLabel(this, "label1",
-                       QStringLiteral("The Vantrel project has received funding from the Clean Mobility "
-                                      "Research Programme\n"
-                                      "for research and innovation under grant agreement No CMR-2026-0417."),
-                       scale, 49, 93);
-    pictureBox2 = new PictureBox(this, "pictureBox2", QStringLiteral(":/firmlogo.pixels"), scale.size(154, 37));
-    scale.move(pictureBox2, 52, 135);
+    auto* funderFlag = new PictureBox(this, "pictureBox1", QStringLiteral(":/flag.pixels"), scale.size(64, 43));
+    scale.move(funderFlag, 52, 35);
+    makeLabel(this, "label1",
+              QStringLiteral("The Vantrel project has received funding from the Clean Mobility "
+                             "Research Programme\n"
+                             "for research and innovation under grant agreement No CMR-2026-0417."),
+              scale, 49, 93);
+    auto* developerLogo = new PictureBox(this, "pictureBox2", QStringLiteral(":/firmlogo.pixels"), scale.size(154, 37));
+    scale.move(developerLogo, 52, 135);
     // The address opens the desktop's mail program.
-    label2 = makeLabel(this, "label2",
-                       QStringLiteral("Vantrel Recycling Lab is responsible for developing this recycling "
-                                      "calculation tool.<br>"
-                                      "For technical and commercial questions, please contact "
-                                      "<a href=\"mailto:%1\">%1</a>")
-                           .arg(QStringLiteral("info@vantrel-recycling.example")),
-                       scale, 49, 189);
-    label2->setTextFormat(Qt::RichText);
-    label2->setOpenExternalLinks(true);
-    label2->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    label2->setFocusPolicy(Qt::NoFocus);
-    label2->adjustSize();
-    labelVersion = makeLabel(this, "labelVersion", QStringLiteral("Version " VANTREL_VERSION), scale, 49, 228);
-    buttonClose = makeButton<QPushButton>(this, "buttonClose", QStringLiteral("Close"), scale, 406, 249, 84, 27);
-    buttonClose->setDefault(true);
-    connect(buttonClose, &QPushButton::clicked, this, &QDialog::accept);
-    namePicture(pictureBox1, QStringLiteral("Flag of the funder"));
-    namePicture(pictureBox2, QStringLiteral("Logo of Vantrel Recycling Lab"));
+    QLabel* contactNote = makeLabel(this, "label2",
+                                    QStringLiteral("Vantrel Recycling Lab is responsible for developing this "
+                                                   "recycling calculation tool.<br>"
+                                                   "For technical and commercial questions, please contact "
+                                                   "<a href=\"mailto:%1\">%1</a>")
+                                        .arg(QStringLiteral("info@vantrel-recycling.example")),
+                                    scale, 49, 189);
+    contactNote->setTextFormat(Qt::RichText);
+    contactNote->setOpenExternalLinks(true);
+    contactNote->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    contactNote->setFocusPolicy(Qt::NoFocus);
+    contactNote->adjustSize();
+    makeLabel(this, "labelVersion", QStringLiteral("Version " VANTREL_VERSION), scale, 49, 228);
+    auto* closeButton = makeButton<QPushButton>(this, "buttonClose", QStringLiteral("Close"), scale, 406, 249, 84, 27);
+    closeButton->setDefault(true);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    namePicture(funderFlag, QStringLiteral("Flag of the funder"));
+    namePicture(developerLogo, QStringLiteral("Logo of Vantrel Recycling Lab"));
 
     addCloseKeys(this, EscapeCloses::Yes);
 }

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "ui/look/pictures.h"
-
 #include <QDialog>
-
-class QLabel;
-class QPushButton;
 
 namespace vantrelrec {
 
@@ -15,14 +10,6 @@ class AboutWindow : public QDialog {
 
 public:
     explicit AboutWindow(QWidget* parent = nullptr);
-
-private:
-    PictureBox* pictureBox1;
-    QLabel* label1;
-    PictureBox* pictureBox2;
-    QLabel* label2;
-    QLabel* labelVersion;
-    QPushButton* buttonClose;
 };
 
 }  // namespace vantrelrec

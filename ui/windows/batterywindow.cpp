@@ -81,7 +81,7 @@ constexpr std::array<BlockRow<ModuleBlock>, 7> moduleRows = {{
     {"label25", "Total weight =", 272, "textBoxmodTot", &ModuleBlock::total},
 }};
 
-// The first caption, label32, names the module count of the configuration.
+// The first caption names the module count of the configuration.
 constexpr std::array<BlockRow<PackBlock>, 7> packRows = {{
     {"label32", nullptr, 114, "textBoxpackMod", &PackBlock::modules},
     {"label31", "Aluminum =", 152, "textBoxpackAl", &PackBlock::aluminum},
@@ -151,9 +151,9 @@ QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& title, co
 
 // The battery's material group: it draws the separator lines between the
 // cell's parts on its own surface.
-class BatteryMaterialGroup : public QGroupBox {
+class CellMaterialGroup : public QGroupBox {
 public:
-    BatteryMaterialGroup(const QString& title, QWidget* parent, const LayoutScale& scale)
+    CellMaterialGroup(const QString& title, QWidget* parent, const LayoutScale& scale)
         : QGroupBox(title, parent), toPixels(scale.transform())
     {
     }
@@ -188,68 +188,73 @@ BatteryWindow::BatteryWindow(const std::optional<ConfirmedPack>& confirmed, QWid
     resize(scale.size(822, 622));
 
     const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
-    groupBoxPack = makeGroup(this, "groupBoxPack", QStringLiteral("Pack material"), QColor(128, 128, 128));
-    groupBoxModule =
-        makeGroup(groupBoxPack, "groupBoxModule", QStringLiteral("Module material"), QColor(255, 215, 0));
-    groupBoxBattery = dressGroup(new BatteryMaterialGroup(QStringLiteral("Battery material"), groupBoxModule, scale),
-                                 "groupBoxBattery", highlight);
+    QGroupBox* packGroup = makeGroup(this, "groupBoxPack", QStringLiteral("Pack material"), QColor(128, 128, 128));
+    QGroupBox* moduleGroup =
+        makeGroup(packGroup, "groupBoxModule", QStringLiteral("Module material"), QColor(255, 215, 0));
+    QGroupBox* cellMaterialGroup = dressGroup(
+        new CellMaterialGroup(QStringLiteral("Battery material"), moduleGroup, scale), "groupBoxBattery", highlight);
     // The desktop's menu highlight is the lighter shade of its selection
     // highlight; the palette only knows the latter.
-    groupBox1 = makeGroup(groupBoxBattery, "groupBox1", QStringLiteral("Battery selection"), highlight.lighter(130));
+    QGroupBox* cellChoiceGroup =
+        makeGroup(cellMaterialGroup, "groupBox1", QStringLiteral("Battery selection"), highlight.lighter(130));
     // The three levels of the pack carry their caption at the right end.
-    for (QGroupBox* group : {groupBoxPack, groupBoxModule, groupBoxBattery}) {
+    for (QGroupBox* group : {packGroup, moduleGroup, cellMaterialGroup}) {
         group->setAlignment(Qt::AlignRight);
     }
-    scale.place(groupBoxModule, 6, 17, 633, 581);
-    scale.place(groupBoxBattery, 3, 13, 468, 512);
-    scale.place(groupBox1, 6, 19, 154, 139);
+    scale.place(moduleGroup, 6, 17, 633, 581);
+    scale.place(cellMaterialGroup, 3, 13, 468, 512);
+    scale.place(cellChoiceGroup, 6, 19, 154, 139);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(groupBoxPack);
+    layout->addWidget(packGroup);
 
-    panel1 = new QWidget(groupBoxPack);
-    panel1->setObjectName(QStringLiteral("panel1"));
-    scale.place(panel1, 674, 21, 116, 70);
+    auto* configurationPanel = new QWidget(packGroup);
+    configurationPanel->setObjectName(QStringLiteral("panel1"));
+    scale.place(configurationPanel, 674, 21, 116, 70);
 
     const auto& cells = cellCatalogue();
-    auto* cellGroup = new QButtonGroup(this);
+    auto* cellChoices = new QButtonGroup(this);
     for (std::size_t i = 0; i < cellCount; ++i) {
         const QByteArray name = "radioButton" + QByteArray::number(static_cast<int>(i) + 1);
-        cellButtons[i] = makeButton<QRadioButton>(groupBox1, name.constData(), toQString(cells[i].name), scale, 6,
-                                                  19 + 23 * static_cast<int>(i));
-        cellGroup->addButton(cellButtons[i]);
+        cellButtons[i] = makeButton<QRadioButton>(cellChoiceGroup, name.constData(), toQString(cells[i].name), scale,
+                                                  6, 19 + 23 * static_cast<int>(i));
+        cellChoices->addButton(cellButtons[i]);
     }
 
     const auto& configurations = packConfigurations();
-    radioButton6 = makeButton<QRadioButton>(panel1, "radioButton6", toQString(configurations[0].name), scale, 10, 9);
-    radioButton7 = makeButton<QRadioButton>(panel1, "radioButton7", toQString(configurations[1].name), scale, 10, 37);
-    auto* configurationGroup = new QButtonGroup(this);
-    configurationGroup->addButton(radioButton6);
-    configurationGroup->addButton(radioButton7);
+    auto* configurationChoices = new QButtonGroup(this);
+    for (std::size_t i = 0; i < configurationButtons.size(); ++i) {
+        // radioButton6 and radioButton7, one below the other.
+        const QByteArray name = "radioButton" + QByteArray::number(static_cast<int>(i) + 6);
+        configurationButtons[i] = makeButton<QRadioButton>(configurationPanel, name.constData(),
+                                                           toQString(configurations[i].name), scale, 10,
+                                                           9 + 28 * static_cast<int>(i));
+        configurationChoices->addButton(configurationButtons[i]);
+    }
 
     // Each caption comes first so that its field lies in front of its blanks.
     for (std::size_t i = 0; i < cellFieldCount; ++i) {
         const CompositionRow& row = compositionRows[i];
-        QLabel* caption = makePaddedLabel(groupBoxBattery, row.caption, rowCaption(utf8(row.captionText), 23), scale);
+        QLabel* caption = makePaddedLabel(cellMaterialGroup, row.caption, rowCaption(utf8(row.captionText), 23), scale);
         placeCaption(caption, scale, batteryCaptionRight, row.captionY);
-        cellFields[i] = makeOutputField(groupBoxBattery, row.field, scale, row.fieldX, row.captionY - 4, row.fieldWidth,
-                                        fieldHeight);
-        percentageLabels[i] = makePaddedLabel(groupBoxBattery, row.percentage, QStringLiteral("0%"), scale);
+        cellFields[i] = makeOutputField(cellMaterialGroup, row.field, scale, row.fieldX, row.captionY - 4,
+                                        row.fieldWidth, fieldHeight);
+        percentageLabels[i] = makePaddedLabel(cellMaterialGroup, row.percentage, QStringLiteral("0%"), scale);
         scale.move(percentageLabels[i], percentageX, row.captionY);
         cellFields[i]->setAccessibleName(utf8(row.captionText) + QStringLiteral(", g"));
         nameFigure(percentageLabels[i], utf8(row.captionText) + QStringLiteral(", share of the cell weight: %1"));
     }
-    scale.move(makePaddedLabel(groupBoxBattery, "label16", QStringLiteral("Housing"), scale), 186, 35);
-    scale.move(makePaddedLabel(groupBoxBattery, "label6", QStringLiteral("Anode"), scale), 194, 102);
-    scale.move(makePaddedLabel(groupBoxBattery, "label5", QStringLiteral("Plastic"), scale), 194, 213);
-    scale.move(makePaddedLabel(groupBoxBattery, "label17", QStringLiteral("Cathode"), scale), 185, 353);
+    scale.move(makePaddedLabel(cellMaterialGroup, "label16", QStringLiteral("Housing"), scale), 186, 35);
+    scale.move(makePaddedLabel(cellMaterialGroup, "label6", QStringLiteral("Anode"), scale), 194, 102);
+    scale.move(makePaddedLabel(cellMaterialGroup, "label5", QStringLiteral("Plastic"), scale), 194, 213);
+    scale.move(makePaddedLabel(cellMaterialGroup, "label17", QStringLiteral("Cathode"), scale), 185, 353);
 
     for (std::size_t i = 0; i < blockFieldCount; ++i) {
         const auto& row = moduleRows[i];
-        QLabel* caption = makePaddedLabel(groupBoxModule, row.caption, rowCaption(utf8(row.captionText), 21), scale);
+        QLabel* caption = makePaddedLabel(moduleGroup, row.caption, rowCaption(utf8(row.captionText), 21), scale);
         placeCaption(caption, scale, moduleCaptionRight, row.captionY);
-        moduleFields[i] = makeOutputField(groupBoxModule, row.field, scale, moduleFieldX, row.captionY - 4,
+        moduleFields[i] = makeOutputField(moduleGroup, row.field, scale, moduleFieldX, row.captionY - 4,
                                           blockFieldWidth, fieldHeight);
         moduleFields[i]->setAccessibleName(blockFieldName(QStringLiteral("Module"), row.captionText));
     }
@@ -257,22 +262,22 @@ BatteryWindow::BatteryWindow(const std::optional<ConfirmedPack>& confirmed, QWid
     for (std::size_t i = 0; i < blockFieldCount; ++i) {
         const auto& row = packRows[i];
         const QString text = row.captionText ? rowCaption(utf8(row.captionText), 21) : QString();
-        QLabel* caption = makePaddedLabel(groupBoxPack, row.caption, text, scale);
+        QLabel* caption = makePaddedLabel(packGroup, row.caption, text, scale);
         if (row.captionText) {
             placeCaption(caption, scale, packCaptionRight, row.captionY);
         } else {
-            label32 = caption;
+            moduleCountLabel = caption;
         }
-        packFields[i] = makeOutputField(groupBoxPack, row.field, scale, packFieldX, row.captionY - 4, blockFieldWidth,
+        packFields[i] = makeOutputField(packGroup, row.field, scale, packFieldX, row.captionY - 4, blockFieldWidth,
                                         fieldHeight);
         // The module count caption changes with the configuration.
         packFields[i]->setAccessibleName(
             blockFieldName(QStringLiteral("Pack"), row.captionText ? row.captionText : "all modules"));
     }
 
-    button1 = makeButton<QPushButton>(groupBoxPack, "button1", QStringLiteral("Ok"), scale, 741, 593, 75, 23);
-    panel1->setAccessibleName(QStringLiteral("Pack configuration"));
-    button1->setAccessibleDescription(
+    auto* okButton = makeButton<QPushButton>(packGroup, "button1", QStringLiteral("Ok"), scale, 741, 593, 75, 23);
+    configurationPanel->setAccessibleName(QStringLiteral("Pack configuration"));
+    okButton->setAccessibleDescription(
         QStringLiteral("Confirms this cell and pack configuration as the pack inventory"));
     addCloseKeys(this, EscapeCloses::No);
 
@@ -281,18 +286,17 @@ BatteryWindow::BatteryWindow(const std::optional<ConfirmedPack>& confirmed, QWid
     const std::size_t cell = confirmed ? confirmed->cell : 0;
     const std::size_t configuration = confirmed ? confirmed->configuration : 0;
     cellButtons[cell]->setChecked(true);
-    (configuration == 0 ? radioButton6 : radioButton7)->setChecked(true);
+    configurationButtons[configuration]->setChecked(true);
     showModuleCountCaption(configurations[configuration]);
     showChosenPack();
 
-    connect(cellButtons[0], &QRadioButton::toggled, this, &BatteryWindow::radioButton1_CheckedChanged);
-    connect(cellButtons[1], &QRadioButton::toggled, this, &BatteryWindow::radioButton2_CheckedChanged);
-    connect(cellButtons[2], &QRadioButton::toggled, this, &BatteryWindow::radioButton3_CheckedChanged);
-    connect(cellButtons[3], &QRadioButton::toggled, this, &BatteryWindow::radioButton4_CheckedChanged);
-    connect(cellButtons[4], &QRadioButton::toggled, this, &BatteryWindow::radioButton5_CheckedChanged);
-    connect(radioButton6, &QRadioButton::toggled, this, &BatteryWindow::radioButton6_CheckedChanged);
-    connect(radioButton7, &QRadioButton::toggled, this, &BatteryWindow::radioButton7_CheckedChanged);
-    connect(button1, &QPushButton::clicked, this, &BatteryWindow::button1_Click);
+    for (QRadioButton* button : cellButtons) {
+        connect(button, &QRadioButton::toggled, this, &BatteryWindow::cellChosen);
+    }
+    for (QRadioButton* button : configurationButtons) {
+        connect(button, &QRadioButton::toggled, this, &BatteryWindow::configurationChosen);
+    }
+    connect(okButton, &QPushButton::clicked, this, &BatteryWindow::confirmChosenPack);
 }
 
 void BatteryWindow::showChosenPack()
@@ -310,8 +314,8 @@ void BatteryWindow::showChosenPack()
 
 void BatteryWindow::showModuleCountCaption(const PackConfiguration& configuration)
 {
-    setLabelText(label32, toQString(moduleCountCaption(configuration)));
-    placeCaption(label32, scale, moduleCountCaptionRight, packRows[0].captionY);
+    setLabelText(moduleCountLabel, toQString(moduleCountCaption(configuration)));
+    placeCaption(moduleCountLabel, scale, moduleCountCaptionRight, packRows[0].captionY);
 }
 
 std::size_t BatteryWindow::chosenCell() const
@@ -321,64 +325,28 @@ std::size_t BatteryWindow::chosenCell() const
     return static_cast<std::size_t>(chosen - cellButtons.begin());
 }
 
-std::size_t BatteryWindow::chosenConfiguration() const { return radioButton6->isChecked() ? 0 : 1; }
+std::size_t BatteryWindow::chosenConfiguration() const { return configurationButtons[0]->isChecked() ? 0 : 1; }
 
-// Only the button that gains the selection acts, so that a change of cell
+// Only the button that gains the check acts, so that a change of cell
 // computes the fields once.
-void BatteryWindow::radioButton1_CheckedChanged()
+void BatteryWindow::cellChosen(bool checked)
 {
-    if (cellButtons[0]->isChecked()) {
+    if (checked) {
         showChosenPack();
     }
 }
 
-void BatteryWindow::radioButton2_CheckedChanged()
+// Only the button that gains the check acts, so the order in which the two
+// buttons report does not matter.
+void BatteryWindow::configurationChosen(bool checked)
 {
-    if (cellButtons[1]->isChecked()) {
+    if (checked) {
+        showModuleCountCaption(packConfigurations()[chosenConfiguration()]);
         showChosenPack();
     }
 }
 
-void BatteryWindow::radioButton3_CheckedChanged()
-{
-    if (cellButtons[2]->isChecked()) {
-        showChosenPack();
-    }
-}
-
-void BatteryWindow::radioButton4_CheckedChanged()
-{
-    if (cellButtons[3]->isChecked()) {
-        showChosenPack();
-    }
-}
-
-void BatteryWindow::radioButton5_CheckedChanged()
-{
-    if (cellButtons[4]->isChecked()) {
-        showChosenPack();
-    }
-}
-
-// Only the button that gains the selection acts, so the order in which the
-// two buttons report does not matter.
-void BatteryWindow::radioButton6_CheckedChanged()
-{
-    if (radioButton6->isChecked()) {
-        showModuleCountCaption(packConfigurations()[0]);
-        showChosenPack();
-    }
-}
-
-void BatteryWindow::radioButton7_CheckedChanged()
-{
-    if (radioButton7->isChecked()) {
-        showModuleCountCaption(packConfigurations()[1]);
-        showChosenPack();
-    }
-}
-
-void BatteryWindow::button1_Click()
+void BatteryWindow::confirmChosenPack()
 {
     emit packConfirmed(confirmPack(chosenCell(), chosenConfiguration()));
     close();

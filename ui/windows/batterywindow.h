@@ -11,10 +11,8 @@
 #include <array>
 #include <optional>
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace vantrelrec {
@@ -34,14 +32,10 @@ signals:
     void packConfirmed(const vantrelrec::ConfirmedPack& pack);
 
 private slots:
-    void radioButton1_CheckedChanged();
-    void radioButton2_CheckedChanged();
-    void radioButton3_CheckedChanged();
-    void radioButton4_CheckedChanged();
-    void radioButton5_CheckedChanged();
-    void radioButton6_CheckedChanged();
-    void radioButton7_CheckedChanged();
-    void button1_Click();
+    // A cell or configuration button reports a change of its check.
+    void cellChosen(bool checked);
+    void configurationChosen(bool checked);
+    void confirmChosenPack();
 
 private:
     static constexpr std::size_t blockFieldCount = 7;
@@ -55,16 +49,9 @@ private:
     std::size_t chosenCell() const;
     std::size_t chosenConfiguration() const;
 
-    QGroupBox* groupBoxPack;
-    QGroupBox* groupBoxModule;
-    QGroupBox* groupBoxBattery;
-    QGroupBox* groupBox1;
-    QWidget* panel1;
-
-    // radioButton1 to radioButton5, in the order of the cell catalogue.
+    // In the order of the cell catalogue and of the pack configurations.
     std::array<QRadioButton*, cellCount> cellButtons;
-    QRadioButton* radioButton6;
-    QRadioButton* radioButton7;
+    std::array<QRadioButton*, packConfigurationCount> configurationButtons;
 
     // The composition fields and their weight percentages, by CellField.
     std::array<QLineEdit*, cellFieldCount> cellFields;
@@ -72,9 +59,7 @@ private:
     // The module and pack blocks, top to bottom.
     std::array<QLineEdit*, blockFieldCount> moduleFields;
     std::array<QLineEdit*, blockFieldCount> packFields;
-    QLabel* label32;
-
-    QPushButton* button1;
+    QLabel* moduleCountLabel;
 };
 
 }  // namespace vantrelrec

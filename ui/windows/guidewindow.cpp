@@ -133,61 +133,61 @@ GuideWindow::GuideWindow(QWidget* parent) : QDialog(parent), scale(LayoutScale::
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(scale.size(684, 561));
 
-    panel1 = new QWidget(this);
-    panel1->setObjectName(QStringLiteral("panel1"));
-    scale.place(panel1, 0, 0, 684, 561);
+    pageArea = new QWidget(this);
+    pageArea->setObjectName(QStringLiteral("panel1"));
+    scale.place(pageArea, 0, 0, 684, 561);
     // An opaque page can be shifted on screen instead of painted anew.
-    panel1->setAutoFillBackground(true);
+    pageArea->setAutoFillBackground(true);
 
-    vScrollBar1 = new QScrollBar(Qt::Vertical, panel1);
-    vScrollBar1->setObjectName(QStringLiteral("vScrollBar1"));
+    pageScrollBar = new QScrollBar(Qt::Vertical, pageArea);
+    pageScrollBar->setObjectName(QStringLiteral("vScrollBar1"));
     // Maximum 100 with a page of 10 lets the user reach 0..91.
-    vScrollBar1->setRange(0, 91);
-    vScrollBar1->setSingleStep(1);
-    vScrollBar1->setPageStep(10);
+    pageScrollBar->setRange(0, 91);
+    pageScrollBar->setSingleStep(1);
+    pageScrollBar->setPageStep(10);
     // The one control the keyboard can reach: arrows and page keys scroll.
-    vScrollBar1->setFocusPolicy(Qt::StrongFocus);
-    scale.place(vScrollBar1, 667, 0, 17, 561);
+    pageScrollBar->setFocusPolicy(Qt::StrongFocus);
+    scale.place(pageScrollBar, 667, 0, 17, 561);
 
-    label1 = new QLabel(QStringLiteral("Guide for Vantrel recycling software"), panel1);
-    label1->setObjectName(QStringLiteral("label1"));
-    label1->setFont(scale.font(headingFont(9.75, false, true)));
-    fitToText(label1);
-    putOnPage(label1, 210, 18);
+    auto* title = new QLabel(QStringLiteral("Guide for Vantrel recycling software"), pageArea);
+    title->setObjectName(QStringLiteral("label1"));
+    title->setFont(scale.font(headingFont(9.75, false, true)));
+    fitToText(title);
+    putOnPage(title, 210, 18);
 
-    textBox1 = makeText(panel1, "textBox1", guideText(1), scale, {571, 67});
-    putOnPage(textBox1, 57, 55);
-    pictureBox1 = makeScreenshot(panel1, 1, scale);
-    putOnPage(pictureBox1, 180, 128);
-    textBox2 = makeText(panel1, "textBox2", guideText(2), scale, {571, 39});
-    putOnPage(textBox2, 57, 411);
-    pictureBox2 = makeScreenshot(panel1, 2, scale);
-    putOnPage(pictureBox2, 180, 456);
-    textBox3 = makeText(panel1, "textBox3", guideText(3), scale, {571, 50});
-    putOnPage(textBox3, 57, 723);
-    pictureBox3 = makeScreenshot(panel1, 3, scale);
-    putOnPage(pictureBox3, 57, 778);
-    textBox4 = makeText(panel1, "textBox4", guideText(4), scale, {571, 50});
-    putOnPage(textBox4, 57, 1010);
-    pictureBox4 = makeScreenshot(panel1, 4, scale);
-    putOnPage(pictureBox4, 220, 1065);
-    textBox5 = makeText(panel1, "textBox5",
-                        QStringLiteral("Additionally, the software is able to show detailed material flow according "
-                                       "to selected recycling process of different materials."),
-                        scale, {571, 34});
-    putOnPage(textBox5, 57, 1445);
-    pictureBox5 = makeScreenshot(panel1, 5, scale);
-    putOnPage(pictureBox5, 57, 1485);
+    TextBox* introductionText = makeText(pageArea, "textBox1", guideText(1), scale, {571, 67});
+    putOnPage(introductionText, 57, 55);
+    PictureBox* menuScreenshot = makeScreenshot(pageArea, 1, scale);
+    putOnPage(menuScreenshot, 180, 128);
+    TextBox* batteryText = makeText(pageArea, "textBox2", guideText(2), scale, {571, 39});
+    putOnPage(batteryText, 57, 411);
+    PictureBox* batteryScreenshot = makeScreenshot(pageArea, 2, scale);
+    putOnPage(batteryScreenshot, 180, 456);
+    TextBox* processText = makeText(pageArea, "textBox3", guideText(3), scale, {571, 50});
+    putOnPage(processText, 57, 723);
+    PictureBox* processScreenshot = makeScreenshot(pageArea, 3, scale);
+    putOnPage(processScreenshot, 57, 778);
+    TextBox* resultsText = makeText(pageArea, "textBox4", guideText(4), scale, {571, 50});
+    putOnPage(resultsText, 57, 1010);
+    PictureBox* resultsScreenshot = makeScreenshot(pageArea, 4, scale);
+    putOnPage(resultsScreenshot, 220, 1065);
+    TextBox* flowText = makeText(pageArea, "textBox5",
+                                 QStringLiteral("Additionally, the software is able to show detailed material flow "
+                                                "according to selected recycling process of different materials."),
+                                 scale, {571, 34});
+    putOnPage(flowText, 57, 1445);
+    PictureBox* flowScreenshot = makeScreenshot(pageArea, 5, scale);
+    putOnPage(flowScreenshot, 57, 1485);
 
     int number = 1;
-    for (QPlainTextEdit* text : {textBox1, textBox2, textBox3, textBox4, textBox5}) {
+    for (QPlainTextEdit* text : {introductionText, batteryText, processText, resultsText, flowText}) {
         text->setAccessibleName(QString::fromLatin1(section(number++).topic));
-        text->viewport()->installEventFilter(new WheelToPage(vScrollBar1, text));
+        text->viewport()->installEventFilter(new WheelToPage(pageScrollBar, text));
     }
-    vScrollBar1->setAccessibleName(QStringLiteral("Page position"));
+    pageScrollBar->setAccessibleName(QStringLiteral("Page position"));
     addCloseKeys(this, EscapeCloses::Yes);
 
-    connect(vScrollBar1, &QScrollBar::valueChanged, this, &GuideWindow::vScrollBar1_ValueChanged);
+    connect(pageScrollBar, &QScrollBar::valueChanged, this, &GuideWindow::turnPage);
 }
 
 void GuideWindow::putOnPage(QWidget* control, int baseX, int baseY)
@@ -196,14 +196,14 @@ void GuideWindow::putOnPage(QWidget* control, int baseX, int baseY)
     scale.move(control, baseX, baseY);
 }
 
-void GuideWindow::vScrollBar1_ValueChanged(int value)
+void GuideWindow::turnPage(int value)
 {
     const int offset = contentOffset(value);
     // Shift the drawn page by the step, leaving the scroll bar where it is;
     // only the strip that comes into view is painted.
-    const QPoint scrollBarPlace = vScrollBar1->pos();
-    panel1->scroll(0, scale.y(-offset) - scale.y(-shownOffset));
-    vScrollBar1->move(scrollBarPlace);
+    const QPoint scrollBarPlace = pageScrollBar->pos();
+    pageArea->scroll(0, scale.y(-offset) - scale.y(-shownOffset));
+    pageScrollBar->move(scrollBarPlace);
     shownOffset = offset;
     // Then every control from its resting place, so no rounding piles up on
     // the way.
@@ -215,7 +215,7 @@ void GuideWindow::vScrollBar1_ValueChanged(int value)
 void GuideWindow::wheelEvent(QWheelEvent* event)
 {
     // The wheel turns the page wherever the pointer stands on it.
-    QCoreApplication::sendEvent(vScrollBar1, event);
+    QCoreApplication::sendEvent(pageScrollBar, event);
 }
 
 }  // namespace vantrelrec

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/look/pictures.h"
 #include "ui/desktop/scaling.h"
 
 #include <QDialog>
@@ -11,8 +10,6 @@
 
 #include <cstdint>
 
-class QLabel;
-class QPlainTextEdit;
 class QScrollBar;
 class QWheelEvent;
 
@@ -42,7 +39,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private slots:
-    void vScrollBar1_ValueChanged(int value);
+    // Moves the page to the place of scroll value `value`.
+    void turnPage(int value);
 
 private:
     // A content control and its top-left corner at scroll value 0.
@@ -55,19 +53,10 @@ private:
     void putOnPage(QWidget* control, int baseX, int baseY);
 
     const LayoutScale scale;
-    QWidget* panel1;
-    QScrollBar* vScrollBar1;
-    QLabel* label1;
-    QPlainTextEdit* textBox1;
-    PictureBox* pictureBox1;
-    QPlainTextEdit* textBox2;
-    PictureBox* pictureBox2;
-    QPlainTextEdit* textBox3;
-    PictureBox* pictureBox3;
-    QPlainTextEdit* textBox4;
-    PictureBox* pictureBox4;
-    QPlainTextEdit* textBox5;
-    PictureBox* pictureBox5;
+    // The page and the scroll bar on it that moves its content.
+    QWidget* pageArea;
+    QScrollBar* pageScrollBar;
+    // Every content control of the page, for moving it.
     QList<PagePlace> page;
     // The offset the page stands at now, in design pixels.
     int shownOffset = 0;

@@ -33,46 +33,48 @@ MainMenu::MainMenu(QWidget* parent) : QWidget(parent)
     setIconAfterFirstPaint(this);
     resize(scale.size(397, 376));
 
-    button4 = makeButton<QPushButton>(this, "button4", QStringLiteral("Guide"), scale, 39, 41, 92, 37);
-    button1 = makeButton<QPushButton>(this, "button1", QStringLiteral("Select battery"), scale, 39, 83, 92, 37);
-    button2 = makeButton<QPushButton>(this, "button2", QStringLiteral("Select process"), scale, 39, 126, 92, 37);
-    button3 = makeButton<QPushButton>(this, "button3", QStringLiteral("Show result"), scale, 39, 169, 92, 37);
-    button5 = makeButton<QPushButton>(this, "button5", QStringLiteral("About"), scale, 39, 212, 92, 37);
-    button6 = makeButton<QPushButton>(this, "button6", QStringLiteral("Compare routes"), scale, 39, 322, 92, 37);
+    auto* guideButton = makeButton<QPushButton>(this, "button4", QStringLiteral("Guide"), scale, 39, 41, 92, 37);
+    auto* selectBatteryButton =
+        makeButton<QPushButton>(this, "button1", QStringLiteral("Select battery"), scale, 39, 83, 92, 37);
+    auto* selectProcessButton =
+        makeButton<QPushButton>(this, "button2", QStringLiteral("Select process"), scale, 39, 126, 92, 37);
+    showResultButton = makeButton<QPushButton>(this, "button3", QStringLiteral("Show result"), scale, 39, 169, 92, 37);
+    auto* aboutButton = makeButton<QPushButton>(this, "button5", QStringLiteral("About"), scale, 39, 212, 92, 37);
+    compareButton = makeButton<QPushButton>(this, "button6", QStringLiteral("Compare routes"), scale, 39, 322, 92, 37);
 
-    textBox1 = new QPlainTextEdit(this);
-    textBox1->setObjectName(QStringLiteral("textBox1"));
-    textBox1->setFont(scale.font(sansSerifFont(9.75)));
-    textBox1->setTabChangesFocus(true);
-    textBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    textBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scale.place(textBox1, 137, 41, 234, 208);
-    keepFrameEdgesWhole(textBox1);
-    textBox1->setPlainText(withLineFeeds(welcomeText()));
+    auto* welcomeBox = new QPlainTextEdit(this);
+    welcomeBox->setObjectName(QStringLiteral("textBox1"));
+    welcomeBox->setFont(scale.font(sansSerifFont(9.75)));
+    welcomeBox->setTabChangesFocus(true);
+    welcomeBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    welcomeBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scale.place(welcomeBox, 137, 41, 234, 208);
+    keepFrameEdgesWhole(welcomeBox);
+    welcomeBox->setPlainText(withLineFeeds(welcomeText()));
 
-    pictureBox1 = new LogoBox(this, "pictureBox1");
-    pictureBox1->move(scale.point(39, 255));
-    textBox1->setAccessibleName(QStringLiteral("Welcome text"));
-    namePicture(pictureBox1, QStringLiteral("Vantrel logo"));
+    QLabel* logo = new LogoBox(this, "pictureBox1");
+    logo->move(scale.point(39, 255));
+    welcomeBox->setAccessibleName(QStringLiteral("Welcome text"));
+    namePicture(logo, QStringLiteral("Vantrel logo"));
 
-    setTabOrder(button1, button2);
-    setTabOrder(button2, button3);
-    setTabOrder(button3, button6);
-    setTabOrder(button6, textBox1);
-    setTabOrder(textBox1, button4);
-    setTabOrder(button4, button5);
-    button1->setFocus();
+    setTabOrder(selectBatteryButton, selectProcessButton);
+    setTabOrder(selectProcessButton, showResultButton);
+    setTabOrder(showResultButton, compareButton);
+    setTabOrder(compareButton, welcomeBox);
+    setTabOrder(welcomeBox, guideButton);
+    setTabOrder(guideButton, aboutButton);
+    selectBatteryButton->setFocus();
 
-    connect(button1, &QPushButton::clicked, this, &MainMenu::button1_Click);
-    connect(button2, &QPushButton::clicked, this, &MainMenu::button2_Click);
-    connect(button3, &QPushButton::clicked, this, &MainMenu::button3_Click);
-    connect(button4, &QPushButton::clicked, this, &MainMenu::button4_Click);
-    connect(button5, &QPushButton::clicked, this, &MainMenu::button5_Click);
-    connect(button6, &QPushButton::clicked, this, &MainMenu::button6_Click);
+    connect(selectBatteryButton, &QPushButton::clicked, this, &MainMenu::openBatteryWindow);
+    connect(selectProcessButton, &QPushButton::clicked, this, &MainMenu::openProcessWindow);
+    connect(showResultButton, &QPushButton::clicked, this, &MainMenu::openResultsWindow);
+    connect(guideButton, &QPushButton::clicked, this, &MainMenu::openGuide);
+    connect(aboutButton, &QPushButton::clicked, this, &MainMenu::openAbout);
+    connect(compareButton, &QPushButton::clicked, this, &MainMenu::openComparison);
 
     addCloseKeys(this, EscapeCloses::No);
     bindStandardKey(this, QKeySequence::Quit, [this] { close(); });
-    bindStandardKey(this, QKeySequence::HelpContents, [this] { button4_Click(); });
+    bindStandardKey(this, QKeySequence::HelpContents, [this] { openGuide(); });
     enableResults();
     enableComparison();
 }
@@ -100,32 +102,32 @@ void MainMenu::confirmRoute(const Route& route)
 
 void MainMenu::enableResults()
 {
-    button3->setEnabled(confirmedPack && confirmedRoute);
+    showResultButton->setEnabled(confirmedPack && confirmedRoute);
     if (!confirmedPack && !confirmedRoute) {
-        button3->setToolTip(QStringLiteral("Select a battery and a process first"));
+        showResultButton->setToolTip(QStringLiteral("Select a battery and a process first"));
     } else if (!confirmedPack) {
-        button3->setToolTip(QStringLiteral("Select a battery first"));
+        showResultButton->setToolTip(QStringLiteral("Select a battery first"));
     } else if (!confirmedRoute) {
-        button3->setToolTip(QStringLiteral("Select a process first"));
+        showResultButton->setToolTip(QStringLiteral("Select a process first"));
     } else {
-        button3->setToolTip(QString());
+        showResultButton->setToolTip(QString());
     }
 }
 
 void MainMenu::enableComparison()
 {
-    button6->setEnabled(confirmedPack.has_value());
-    button6->setToolTip(confirmedPack ? QString() : QStringLiteral("Select a battery first"));
+    compareButton->setEnabled(confirmedPack.has_value());
+    compareButton->setToolTip(confirmedPack ? QString() : QStringLiteral("Select a battery first"));
 }
 
-void MainMenu::button1_Click()
+void MainMenu::openBatteryWindow()
 {
     auto* window = new BatteryWindow(confirmedPack, this);
     connect(window, &BatteryWindow::packConfirmed, this, &MainMenu::confirmPack);
     showModal(window);
 }
 
-void MainMenu::button2_Click()
+void MainMenu::openProcessWindow()
 {
     auto* window = new ProcessWindow(confirmedRoute, this);
     connect(window, &ProcessWindow::routeConfirmed, this, &MainMenu::confirmRoute);
@@ -134,7 +136,7 @@ void MainMenu::button2_Click()
 
 // Several results windows may stay open beside the other windows, each with
 // the scenario it opened on.
-void MainMenu::button3_Click()
+void MainMenu::openResultsWindow()
 {
     if (const std::optional<Scenario> scenario = confirmedScenario()) {
         showWindow(new ResultsWindow(*scenario, this), Modality::Modeless);
@@ -143,7 +145,7 @@ void MainMenu::button3_Click()
 
 // On the confirmed pack, with the slag choice and level of the route
 // confirmed last, if any.
-void MainMenu::button6_Click()
+void MainMenu::openComparison()
 {
     if (!confirmedPack) {
         return;
@@ -153,9 +155,9 @@ void MainMenu::button6_Click()
                Modality::Modeless);
 }
 
-void MainMenu::button4_Click() { showModal(new GuideWindow(this)); }
+void MainMenu::openGuide() { showModal(new GuideWindow(this)); }
 
-void MainMenu::button5_Click() { showModal(new AboutWindow(this)); }
+void MainMenu::openAbout() { showModal(new AboutWindow(this)); }
 
 void MainMenu::closeEvent(QCloseEvent* event)
 {

@@ -6,8 +6,6 @@
 
 #include <optional>
 
-class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace vantrelrec {
@@ -26,12 +24,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
-    void button1_Click();
-    void button2_Click();
-    void button3_Click();
-    void button4_Click();
-    void button5_Click();
-    void button6_Click();
+    void openBatteryWindow();
+    void openProcessWindow();
+    void openResultsWindow();
+    void openGuide();
+    void openAbout();
+    void openComparison();
 
 private:
     void confirmPack(const ConfirmedPack& pack);
@@ -45,14 +43,8 @@ private:
     std::optional<ConfirmedPack> confirmedPack;
     std::optional<Route> confirmedRoute;
 
-    QPushButton* button4;
-    QPushButton* button1;
-    QPushButton* button2;
-    QPushButton* button3;
-    QPushButton* button5;
-    QPushButton* button6;
-    QPlainTextEdit* textBox1;
-    QLabel* pictureBox1;
+    QPushButton* showResultButton;
+    QPushButton* compareButton;
 };
 
 // The welcome text of the main menu, lines separated by CR LF.

@@ -5,6 +5,8 @@
 #include "model/elements.h"
 #include "model/tables.h"
 #include "ui/desktop/accessibility.h"
+#include "ui/desktop/fileexport.h"
+#include "ui/widgets/report.h"
 #include "ui/widgets/arrows.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/grids.h"
@@ -12,8 +14,6 @@
 #include "ui/look/readability.h"
 #include "ui/desktop/tablecopy.h"
 #include "ui/look/texts.h"
-#include "ui/desktop/fileexport.h"
-#include "ui/widgets/report.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -212,45 +212,44 @@ MaterialFlowWindow::MaterialFlowWindow(const Scenario& shown, QWidget* parent)
     setWindowTitle(QStringLiteral("Detailed material flow: ") + description);
     resize(scale.size(1384, 556));
 
-    label17 = makeEmphasisLabel(this, "label17",
-                                QStringLiteral("Material flow in recycling process for the selected element "), 12,
-                                scale, 8, 9);
+    makeEmphasisLabel(this, "label17", QStringLiteral("Material flow in recycling process for the selected element "),
+                      12, scale, 8, 9);
     // Which pack and route the diagram is of, beside its heading.
-    labelScenario = makeLabel(this, "labelScenario", description, scale, 600, 13);
-    labelScenario->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    dataGridView1 = makeElementGrid(this, "dataGridView1", QRect(12, 32, 125, 355), elementColumns, scale);
+    QLabel* scenarioLabel = makeLabel(this, "labelScenario", description, scale, 600, 13);
+    scenarioLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    elementGrid = makeElementGrid(this, "dataGridView1", QRect(12, 32, 125, 355), elementColumns, scale);
     // The selected element's flow goes to spreadsheets; nothing to copy
     // until an element is shown.
-    copyToolStripMenuItem = makeCopyAction(dataGridView1, "copyToolStripMenuItem", QStringLiteral("Copy"),
-                                           QKeySequence::Copy);
-    copyTableToolStripMenuItem = makeCopyAction(dataGridView1, "copyTableToolStripMenuItem",
-                                                QStringLiteral("Copy table"), copyTableShortcut());
-    copyToolStripMenuItem->setEnabled(false);
-    copyTableToolStripMenuItem->setEnabled(false);
+    copyAction = makeCopyAction(elementGrid, "copyToolStripMenuItem", QStringLiteral("Copy"), QKeySequence::Copy);
+    copyTableAction =
+        makeCopyAction(elementGrid, "copyTableToolStripMenuItem", QStringLiteral("Copy table"), copyTableShortcut());
+    copyAction->setEnabled(false);
+    copyTableAction->setEnabled(false);
     // Every element's flow at once, for spreadsheets and scripts.
-    btn_exportCsv =
+    auto* exportCsvButton =
         makeButton<QPushButton>(this, "btn_exportCsv", QStringLiteral("Export CSV…"), scale, 12, 395, 125, 23);
-    btn_exportCsv->setAccessibleDescription(QStringLiteral("Saves the flow of every element as a CSV file"));
+    exportCsvButton->setAccessibleDescription(QStringLiteral("Saves the flow of every element as a CSV file"));
 
-    panel1 = makeDiagramPanel(this, "panel1", legendArrows(), scale, 143, 32, 1229, 516);
-    label6 = makeEmphasisLabel(panel1, "label6", QStringLiteral("Legend :"), 9.75, scale, 3, 348);
-    label3 =
-        makeEmphasisLabel(panel1, "label3", QStringLiteral("Collected for further treatment"), 9.75, scale, 55, 384);
-    label4 = makeEmphasisLabel(panel1, "label4", QStringLiteral("Recycled in process"), 9.75, scale, 55, 414);
-    label5 = makeEmphasisLabel(panel1, "label5", QStringLiteral("Lost in process"), 9.75, scale, 55, 444);
+    diagram = makeDiagramPanel(this, "panel1", legendArrows(), scale, 143, 32, 1229, 516);
+    // The legend.
+    makeEmphasisLabel(diagram, "label6", QStringLiteral("Legend :"), 9.75, scale, 3, 348);
+    makeEmphasisLabel(diagram, "label3", QStringLiteral("Collected for further treatment"), 9.75, scale, 55, 384);
+    makeEmphasisLabel(diagram, "label4", QStringLiteral("Recycled in process"), 9.75, scale, 55, 414);
+    makeEmphasisLabel(diagram, "label5", QStringLiteral("Lost in process"), 9.75, scale, 55, 444);
 
-    panel2 = makePanel(panel1, "panel2", scale, 3, 38, 120, 115);
-    label2 = makeEmphasisLabel(panel2, "label2", QStringLiteral("Input weight (g)"), 9.75, scale, 3, 13);
-    textBoxinput = makeOutputField(panel2, "textBoxinput", scale, 18, 32, 80, flowBoxHeight);
+    QWidget* inputPanel = makePanel(diagram, "panel2", scale, 3, 38, 120, 115);
+    makeEmphasisLabel(inputPanel, "label2", QStringLiteral("Input weight (g)"), 9.75, scale, 3, 13);
+    QLineEdit* inputBox = makeOutputField(inputPanel, "textBoxinput", scale, 18, 32, 80, flowBoxHeight);
     // As wide as the input panel, so the first step's arrow starts at its
     // edge the way every step's arrow starts at the step label before it.
-    label1 = makeFramedStepLabel(panel2, "label1", QStringLiteral("Vantrel \nbattery pack"), true, scale);
-    underlineWordsOnly(label1);
-    label1->setGeometry(QRect(scale.point(3, 55), label1->sizeHint().expandedTo(QSize(scale.x(117), 0))));
-    outputs[quantityIndex(FlowQuantity::Input)].box = textBoxinput;
+    QLabel* packLabel =
+        makeFramedStepLabel(inputPanel, "label1", QStringLiteral("Vantrel \nbattery pack"), true, scale);
+    underlineWordsOnly(packLabel);
+    packLabel->setGeometry(QRect(scale.point(3, 55), packLabel->sizeHint().expandedTo(QSize(scale.x(117), 0))));
+    outputs[quantityIndex(FlowQuantity::Input)].box = inputBox;
 
     for (const StepLayout& layout : stepLayouts) {
-        QWidget* panel = makeDiagramPanel(panel1, layout.name, arrowsOn(layout.panel), scale, 0, 0,
+        QWidget* panel = makeDiagramPanel(diagram, layout.name, arrowsOn(layout.panel), scale, 0, 0,
                                           panelWidths[panelIndex(layout.panel)], stepPanelHeight);
         QLabel* label = makeFramedStepLabel(panel, layout.labelName, QString::fromLatin1(layout.labelText), false, scale);
         setFixedBackground(label, QColor(192, 255, 192));
@@ -261,12 +260,6 @@ MaterialFlowWindow::MaterialFlowWindow(const Scenario& shown, QWidget* parent)
         panel->setAccessibleName(stepName(layout.panel));
         steps[panelIndex(layout.panel)] = panel;
     }
-    panelDismantle = steps[panelIndex(FlowPanel::Dismantle)];
-    panelThermal = steps[panelIndex(FlowPanel::Thermal)];
-    panelMechanical = steps[panelIndex(FlowPanel::Mechanical)];
-    panelPyro = steps[panelIndex(FlowPanel::Pyro)];
-    panelnmHydro = steps[panelIndex(FlowPanel::MineralHydro)];
-    panelmHydro = steps[panelIndex(FlowPanel::MetalHydro)];
 
     for (const OutputLayout& layout : outputLayouts) {
         QWidget* step = steps[panelIndex(layout.panel)];
@@ -279,34 +272,34 @@ MaterialFlowWindow::MaterialFlowWindow(const Scenario& shown, QWidget* parent)
         output.box->setAccessibleName(quantity + QStringLiteral(", g"));
         nameFigure(output.percent, quantity + QStringLiteral(", %1 of the input"));
     }
-    textBoxinput->setAccessibleName(QStringLiteral("Input weight, g"));
-    dataGridView1->setAccessibleName(QStringLiteral("Elements"));
-    dataGridView1->setAccessibleDescription(QStringLiteral("The selected element's flow shows in the diagram"));
-    panel1->setAccessibleName(QStringLiteral("Material flow diagram"));
-    panel1->setAccessibleDescription(QStringLiteral("No element selected."));
+    inputBox->setAccessibleName(QStringLiteral("Input weight, g"));
+    elementGrid->setAccessibleName(QStringLiteral("Elements"));
+    elementGrid->setAccessibleDescription(QStringLiteral("The selected element's flow shows in the diagram"));
+    diagram->setAccessibleName(QStringLiteral("Material flow diagram"));
+    diagram->setAccessibleDescription(QStringLiteral("No element selected."));
     addCloseKeys(this, EscapeCloses::Yes);
 
-    connect(dataGridView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &MaterialFlowWindow::dataGridView1_SelectionChanged);
-    connect(copyToolStripMenuItem, &QAction::triggered, this, &MaterialFlowWindow::copyToolStripMenuItem_Click);
-    connect(copyTableToolStripMenuItem, &QAction::triggered, this, &MaterialFlowWindow::copyTableToolStripMenuItem_Click);
-    connect(btn_exportCsv, &QPushButton::clicked, this, &MaterialFlowWindow::btn_exportCsv_Click);
+    connect(elementGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MaterialFlowWindow::showSelectedElement);
+    connect(copyAction, &QAction::triggered, this, &MaterialFlowWindow::copyShownFlow);
+    connect(copyTableAction, &QAction::triggered, this, &MaterialFlowWindow::copyShownFlowTable);
+    connect(exportCsvButton, &QPushButton::clicked, this, &MaterialFlowWindow::exportCsv);
 
-    setelement();
-    setprocess();
+    listElements();
+    placeSteps();
 }
 
-void MaterialFlowWindow::setelement()
+void MaterialFlowWindow::listElements()
 {
     for (int element : listed) {
         const QString label = toQString(elementLabel(element));
-        appendGridRow(dataGridView1, {label});
+        appendGridRow(elementGrid, {label});
         // The column is narrower than the module and pack labels.
-        dataGridView1->item(dataGridView1->rowCount() - 1, 0)->setToolTip(label);
+        elementGrid->item(elementGrid->rowCount() - 1, 0)->setToolTip(label);
     }
 }
 
-void MaterialFlowWindow::setprocess()
+void MaterialFlowWindow::placeSteps()
 {
     const std::array<PanelPlacement, flowPanelCount> placements = panelPlacements(scenario.route);
     for (std::size_t panel = 0; panel < flowPanelCount; ++panel) {
@@ -320,49 +313,49 @@ void MaterialFlowWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!firstShown) {
         firstShown = true;
-        if (dataGridView1->rowCount() > 0) {
-            dataGridView1->setCurrentCell(0, 0);
+        if (elementGrid->rowCount() > 0) {
+            elementGrid->setCurrentCell(0, 0);
         }
     }
 }
 
-void MaterialFlowWindow::dataGridView1_SelectionChanged()
+void MaterialFlowWindow::showSelectedElement()
 {
-    const int row = dataGridView1->currentRow();
+    const int row = elementGrid->currentRow();
     if (row < 0) {
         return;
     }
     shownElement = listed[static_cast<std::size_t>(row)];
     shownFlow = materialFlow(scenario, shownElement);
-    indexchange(*shownFlow);
-    addlabel(*shownFlow);
+    showBoxes(*shownFlow);
+    showPercentages(*shownFlow);
     describeFlow(shownElement, *shownFlow);
-    copyToolStripMenuItem->setEnabled(true);
-    copyTableToolStripMenuItem->setEnabled(true);
+    copyAction->setEnabled(true);
+    copyTableAction->setEnabled(true);
 }
 
-void MaterialFlowWindow::copyToolStripMenuItem_Click()
+void MaterialFlowWindow::copyShownFlow()
 {
     if (shownFlow) {
         copyTable(flowRows(*shownFlow));
     }
 }
 
-void MaterialFlowWindow::copyTableToolStripMenuItem_Click()
+void MaterialFlowWindow::copyShownFlowTable()
 {
     if (shownFlow) {
         copyTable(flowTable(scenario, elementLabel(shownElement), *shownFlow));
     }
 }
 
-void MaterialFlowWindow::btn_exportCsv_Click()
+void MaterialFlowWindow::exportCsv()
 {
     saveThroughChooser(this, QStringLiteral("The flows of every element"),
                        suggestedFileName(scenario, QStringLiteral(" - flows.csv")), QStringLiteral("CSV (*.csv)"),
                        [this] { return QByteArray::fromStdString(flowsCsv(scenario)); });
 }
 
-void MaterialFlowWindow::indexchange(const MaterialFlow& flow)
+void MaterialFlowWindow::showBoxes(const MaterialFlow& flow)
 {
     for (std::size_t quantity = 0; quantity < flowQuantityCount; ++quantity) {
         const FlowOutput& output = outputs[quantity];
@@ -373,7 +366,7 @@ void MaterialFlowWindow::indexchange(const MaterialFlow& flow)
     }
 }
 
-void MaterialFlowWindow::addlabel(const MaterialFlow& flow)
+void MaterialFlowWindow::showPercentages(const MaterialFlow& flow)
 {
     for (FlowQuantity quantity : percentageOrder) {
         const FlowOutput& output = outputs[quantityIndex(quantity)];
@@ -403,7 +396,7 @@ void MaterialFlowWindow::describeFlow(int element, const MaterialFlow& flow)
             description += QStringLiteral(". ") + capitalised(toQString(step)) + QStringLiteral(": ") + mass;
         }
     }
-    panel1->setAccessibleDescription(description + u'.');
+    diagram->setAccessibleDescription(description + u'.');
 }
 
 }  // namespace vantrelrec

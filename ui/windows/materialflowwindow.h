@@ -13,7 +13,6 @@
 class QAction;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTableWidget;
 
 namespace vantrelrec {
@@ -33,20 +32,23 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private slots:
-    void dataGridView1_SelectionChanged();
-    void copyToolStripMenuItem_Click();
-    void copyTableToolStripMenuItem_Click();
-    void btn_exportCsv_Click();
+    // Shows the flow of the element in the grid's current row.
+    void showSelectedElement();
+    // The shown element's flow rows, or its whole table with the scenario
+    // and the headings, to the clipboard.
+    void copyShownFlow();
+    void copyShownFlowTable();
+    void exportCsv();
 
 private:
     // Lists every element with a mass.
-    void setelement();
+    void listElements();
     // Shows the route's step panels side by side and hides the others.
-    void setprocess();
-    // Fills the boxes of the shown steps.
-    void indexchange(const MaterialFlow& flow);
+    void placeSteps();
+    // Fills the mass boxes of the shown steps.
+    void showBoxes(const MaterialFlow& flow);
     // Fills the percentage labels of the shown steps.
-    void addlabel(const MaterialFlow& flow);
+    void showPercentages(const MaterialFlow& flow);
     // Tells screen readers the flow of `element` that the diagram shows.
     void describeFlow(int element, const MaterialFlow& flow);
 
@@ -61,27 +63,12 @@ private:
     // The element of each grid row.
     const std::vector<int> listed;
 
-    QLabel* label17;
-    QLabel* labelScenario;
-    QTableWidget* dataGridView1;
-    QAction* copyToolStripMenuItem;
-    QAction* copyTableToolStripMenuItem;
-    QPushButton* btn_exportCsv;
-    QWidget* panel1;
-    QLabel* label6;
-    QLabel* label3;
-    QLabel* label4;
-    QLabel* label5;
-    QWidget* panel2;
-    QLabel* label2;
-    QLineEdit* textBoxinput;
-    QLabel* label1;
-    QWidget* panelDismantle;
-    QWidget* panelThermal;
-    QWidget* panelMechanical;
-    QWidget* panelPyro;
-    QWidget* panelnmHydro;
-    QWidget* panelmHydro;
+    QTableWidget* elementGrid;
+    // Both copy the shown element's flow; they act once one is shown.
+    QAction* copyAction;
+    QAction* copyTableAction;
+    // The drawing area of the legend, the input and the steps.
+    QWidget* diagram;
 
     // By FlowPanel and by FlowQuantity.
     std::array<QWidget*, flowPanelCount> steps{};

@@ -123,86 +123,86 @@ ProcessWindow::ProcessWindow(const std::optional<Route>& confirmed, QWidget* par
         underlineWordsOnly(label);
     }
 
-    panelDismantle = makeQuestionPanel(this, "panelDismantle", scale, 190, 105, 135, 96, true);
-    Dyes = makeButton<QRadioButton>(panelDismantle, "Dyes", QStringLiteral("Yes"), scale, 3, 6);
-    panellevel = makeQuestionPanel(panelDismantle, "panellevel", scale, 18, 22, 117, 50, false);
-    dismantmodule =
-        makeButton<QRadioButton>(panellevel, "dismantmodule", QStringLiteral("To module level"), scale, 9, 4);
-    dismantcell = makeButton<QRadioButton>(panellevel, "dismantcell", QStringLiteral("To cell level"), scale, 9, 27);
-    Dno = makeButton<QRadioButton>(panelDismantle, "Dno", QStringLiteral("No"), scale, 3, 74);
-    makePair(this, Dyes, Dno);
-    levelGroup = makePair(this, dismantmodule, dismantcell);
+    dismantlingPanel = makeQuestionPanel(this, "panelDismantle", scale, 190, 105, 135, 96, true);
+    dismantleYes = makeButton<QRadioButton>(dismantlingPanel, "Dyes", QStringLiteral("Yes"), scale, 3, 6);
+    levelPanel = makeQuestionPanel(dismantlingPanel, "panellevel", scale, 18, 22, 117, 50, false);
+    toModuleLevel =
+        makeButton<QRadioButton>(levelPanel, "dismantmodule", QStringLiteral("To module level"), scale, 9, 4);
+    toCellLevel = makeButton<QRadioButton>(levelPanel, "dismantcell", QStringLiteral("To cell level"), scale, 9, 27);
+    dismantleNo = makeButton<QRadioButton>(dismantlingPanel, "Dno", QStringLiteral("No"), scale, 3, 74);
+    makePair(this, dismantleYes, dismantleNo);
+    levelGroup = makePair(this, toModuleLevel, toCellLevel);
 
-    panelThermal = makeQuestionPanel(this, "panelThermal", scale, 400, 105, 57, 50, false);
-    Tyes = makeButton<QRadioButton>(panelThermal, "Tyes", QStringLiteral("Yes"), scale, 3, 6);
-    Tno = makeButton<QRadioButton>(panelThermal, "Tno", QStringLiteral("No"), scale, 3, 29);
-    makePair(this, Tyes, Tno);
+    thermalPanel = makeQuestionPanel(this, "panelThermal", scale, 400, 105, 57, 50, false);
+    thermalYes = makeButton<QRadioButton>(thermalPanel, "Tyes", QStringLiteral("Yes"), scale, 3, 6);
+    thermalNo = makeButton<QRadioButton>(thermalPanel, "Tno", QStringLiteral("No"), scale, 3, 29);
+    makePair(this, thermalYes, thermalNo);
 
-    panelMechanical = makeQuestionPanel(this, "panelMechanical", scale, 580, 105, 56, 50, false);
-    Myes = makeButton<QRadioButton>(panelMechanical, "Myes", QStringLiteral("Yes"), scale, 3, 6);
-    Mno = makeButton<QRadioButton>(panelMechanical, "Mno", QStringLiteral("No"), scale, 3, 29);
-    makePair(this, Myes, Mno);
+    mechanicalPanel = makeQuestionPanel(this, "panelMechanical", scale, 580, 105, 56, 50, false);
+    mechanicalYes = makeButton<QRadioButton>(mechanicalPanel, "Myes", QStringLiteral("Yes"), scale, 3, 6);
+    mechanicalNo = makeButton<QRadioButton>(mechanicalPanel, "Mno", QStringLiteral("No"), scale, 3, 29);
+    makePair(this, mechanicalYes, mechanicalNo);
 
-    panelPyro = makeQuestionPanel(this, "panelPyro", scale, 780, 105, 130, 72, false);
-    Pyes = makeButton<QRadioButton>(panelPyro, "Pyes", QStringLiteral("Yes"), scale, 3, 3);
-    Pno = makeButton<QRadioButton>(panelPyro, "Pno", QStringLiteral("No"), scale, 3, 26);
+    pyroPanel = makeQuestionPanel(this, "panelPyro", scale, 780, 105, 130, 72, false);
+    pyroYes = makeButton<QRadioButton>(pyroPanel, "Pyes", QStringLiteral("Yes"), scale, 3, 3);
+    pyroNo = makeButton<QRadioButton>(pyroPanel, "Pno", QStringLiteral("No"), scale, 3, 26);
     // Hydrometallurgy needs the impurities removed first, so No is never an
     // answer; the explanation link tells the user why.
-    Pno->setEnabled(false);
-    makePair(this, Pyes, Pno);
-    linkLabel1 = new LinkLabel(QStringLiteral("#explanation"), QStringLiteral("Explanation"), panelPyro);
-    linkLabel1->setObjectName(QStringLiteral("linkLabel1"));
-    linkLabel1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    linkLabel1->adjustSize();
-    scale.move(linkLabel1, 36, 28);
-    Checkboxslag =
-        makeButton<QCheckBox>(panelPyro, "Checkboxslag", QStringLiteral("Slag used for hydro?"), scale, 3, 49);
-    Checkboxslag->setEnabled(false);
+    pyroNo->setEnabled(false);
+    makePair(this, pyroYes, pyroNo);
+    explanationLink = new LinkLabel(QStringLiteral("#explanation"), QStringLiteral("Explanation"), pyroPanel);
+    explanationLink->setObjectName(QStringLiteral("linkLabel1"));
+    explanationLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    explanationLink->adjustSize();
+    scale.move(explanationLink, 36, 28);
+    slagBox = makeButton<QCheckBox>(pyroPanel, "Checkboxslag", QStringLiteral("Slag used for hydro?"), scale, 3, 49);
+    slagBox->setEnabled(false);
 
-    buttonOk = makeButton<QPushButton>(this, "buttonOk", QStringLiteral("OK"), scale, 1035, 346, 84, 30);
+    okButton = makeButton<QPushButton>(this, "buttonOk", QStringLiteral("OK"), scale, 1035, 346, 84, 30);
     // The route the answers make, or what they still lack, before "OK".
-    labelRouteStatus = makeLabel(this, "labelRouteStatus", QString(), scale, 26, 352);
+    routeStatusLabel = makeLabel(this, "labelRouteStatus", QString(), scale, 26, 352);
 
-    setTabOrder(buttonOk, Tyes);
-    setTabOrder(Tyes, Tno);
-    setTabOrder(Tno, Dyes);
-    setTabOrder(Dyes, Dno);
-    setTabOrder(Dno, dismantmodule);
-    setTabOrder(dismantmodule, dismantcell);
-    setTabOrder(dismantcell, Myes);
-    setTabOrder(Myes, Mno);
-    setTabOrder(Mno, Pyes);
-    setTabOrder(Pyes, Pno);
-    setTabOrder(Pno, Checkboxslag);
-    setTabOrder(Checkboxslag, linkLabel1);
-    buttonOk->setFocus();
+    setTabOrder(okButton, thermalYes);
+    setTabOrder(thermalYes, thermalNo);
+    setTabOrder(thermalNo, dismantleYes);
+    setTabOrder(dismantleYes, dismantleNo);
+    setTabOrder(dismantleNo, toModuleLevel);
+    setTabOrder(toModuleLevel, toCellLevel);
+    setTabOrder(toCellLevel, mechanicalYes);
+    setTabOrder(mechanicalYes, mechanicalNo);
+    setTabOrder(mechanicalNo, pyroYes);
+    setTabOrder(pyroYes, pyroNo);
+    setTabOrder(pyroNo, slagBox);
+    setTabOrder(slagBox, explanationLink);
+    okButton->setFocus();
 
-    nameQuestion(panelDismantle, QStringLiteral("Dismantling"), {Dyes, Dno});
-    panellevel->setAccessibleName(QStringLiteral("Dismantling level"));
-    for (QRadioButton* level : {dismantmodule, dismantcell}) {
+    nameQuestion(dismantlingPanel, QStringLiteral("Dismantling"), {dismantleYes, dismantleNo});
+    levelPanel->setAccessibleName(QStringLiteral("Dismantling level"));
+    for (QRadioButton* level : {toModuleLevel, toCellLevel}) {
         level->setAccessibleName(QStringLiteral("Dismantling ") + level->text().toLower());
     }
-    nameQuestion(panelThermal, QStringLiteral("Thermal treatment"), {Tyes, Tno});
-    nameQuestion(panelMechanical, QStringLiteral("Mechanical treatment"), {Myes, Mno});
-    nameQuestion(panelPyro, QStringLiteral("Pyrometallurgy"), {Pyes, Pno});
-    Pno->setAccessibleDescription(QStringLiteral("Not available: hydrometallurgy needs pyrometallurgy first"));
-    Checkboxslag->setAccessibleName(QStringLiteral("Slag to mineral hydrometallurgy"));
-    Checkboxslag->setAccessibleDescription(Checkboxslag->text());
-    linkLabel1->setAccessibleName(QStringLiteral("Pyrometallurgy: explanation"));
-    linkLabel1->setAccessibleDescription(QStringLiteral("Why pyrometallurgy must be selected"));
-    buttonOk->setAccessibleDescription(QStringLiteral("Confirms the chosen route"));
+    nameQuestion(thermalPanel, QStringLiteral("Thermal treatment"), {thermalYes, thermalNo});
+    nameQuestion(mechanicalPanel, QStringLiteral("Mechanical treatment"), {mechanicalYes, mechanicalNo});
+    nameQuestion(pyroPanel, QStringLiteral("Pyrometallurgy"), {pyroYes, pyroNo});
+    pyroNo->setAccessibleDescription(QStringLiteral("Not available: hydrometallurgy needs pyrometallurgy first"));
+    slagBox->setAccessibleName(QStringLiteral("Slag to mineral hydrometallurgy"));
+    slagBox->setAccessibleDescription(slagBox->text());
+    explanationLink->setAccessibleName(QStringLiteral("Pyrometallurgy: explanation"));
+    explanationLink->setAccessibleDescription(QStringLiteral("Why pyrometallurgy must be selected"));
+    okButton->setAccessibleDescription(QStringLiteral("Confirms the chosen route"));
     addCloseKeys(this, EscapeCloses::No);
 
-    connect(Dyes, &QRadioButton::toggled, this, &ProcessWindow::Dyes_CheckedChanged);
-    connect(Dno, &QRadioButton::toggled, this, &ProcessWindow::Dno_CheckedChanged);
-    connect(Tyes, &QRadioButton::toggled, this, &ProcessWindow::Tyes_CheckedChanged);
-    connect(Tno, &QRadioButton::toggled, this, &ProcessWindow::Tno_CheckedChanged);
-    connect(Myes, &QRadioButton::toggled, this, &ProcessWindow::Myes_CheckedChanged);
-    connect(Mno, &QRadioButton::toggled, this, &ProcessWindow::Mno_CheckedChanged);
-    connect(Pyes, &QRadioButton::toggled, this, &ProcessWindow::Pyes_CheckedChanged);
-    connect(Checkboxslag, &QCheckBox::toggled, this, &ProcessWindow::Checkboxslag_CheckedChanged);
-    connect(linkLabel1, &QLabel::linkActivated, this, &ProcessWindow::linkLabel1_LinkClicked);
-    connect(buttonOk, &QPushButton::clicked, this, &ProcessWindow::buttonOk_Click);
+    connect(dismantleYes, &QRadioButton::toggled, this, &ProcessWindow::dismantlingChosen);
+    connect(dismantleNo, &QRadioButton::toggled, this, &ProcessWindow::noDismantlingChosen);
+    // Either answer to thermal or mechanical treatment opens the next question.
+    openOnAnswer(thermalYes, mechanicalPanel);
+    openOnAnswer(thermalNo, mechanicalPanel);
+    openOnAnswer(mechanicalYes, pyroPanel);
+    openOnAnswer(mechanicalNo, pyroPanel);
+    openOnAnswer(pyroYes, slagBox);
+    connect(slagBox, &QCheckBox::toggled, this, &ProcessWindow::slagChoiceChanged);
+    connect(explanationLink, &QLabel::linkActivated, this, &ProcessWindow::explainPyrometallurgy);
+    connect(okButton, &QPushButton::clicked, this, &ProcessWindow::confirmAnswers);
 
     if (confirmed) {
         answer(answersFor(*confirmed));
@@ -213,82 +213,73 @@ ProcessWindow::ProcessWindow(const std::optional<Route>& confirmed, QWidget* par
 void ProcessWindow::answer(const ProcessAnswers& answers)
 {
     if (answers.dismantling) {
-        (*answers.dismantling == DismantlingLevel::None ? Dno : Dyes)->setChecked(true);
+        (*answers.dismantling == DismantlingLevel::None ? dismantleNo : dismantleYes)->setChecked(true);
         if (*answers.dismantling == DismantlingLevel::ToCell) {
-            dismantcell->setChecked(true);
+            toCellLevel->setChecked(true);
         }
     }
     if (answers.thermal) {
-        (*answers.thermal ? Tyes : Tno)->setChecked(true);
+        (*answers.thermal ? thermalYes : thermalNo)->setChecked(true);
     }
     if (answers.mechanical) {
-        (*answers.mechanical ? Myes : Mno)->setChecked(true);
+        (*answers.mechanical ? mechanicalYes : mechanicalNo)->setChecked(true);
     }
     if (answers.pyro) {
-        Pyes->setChecked(true);
+        pyroYes->setChecked(true);
     }
-    Checkboxslag->setChecked(answers.slagToMineralHydro);
+    slagBox->setChecked(answers.slagToMineralHydro);
 }
 
 // Each answer rule acts when its button becomes checked; the button that
 // loses the check leaves everything to the one that gains it.
 
-void ProcessWindow::Dyes_CheckedChanged()
+void ProcessWindow::dismantlingChosen(bool checked)
 {
-    if (!Dyes->isChecked()) {
+    if (!checked) {
         return;
     }
-    panellevel->setEnabled(true);
-    dismantmodule->setChecked(true);
-    panelThermal->setEnabled(true);
+    levelPanel->setEnabled(true);
+    toModuleLevel->setChecked(true);
+    thermalPanel->setEnabled(true);
     showRoute();
 }
 
-void ProcessWindow::Dno_CheckedChanged()
+void ProcessWindow::noDismantlingChosen(bool checked)
 {
-    if (!Dno->isChecked()) {
+    if (!checked) {
         return;
     }
     // An exclusive pair cannot be left with no button checked.
     levelGroup->setExclusive(false);
-    dismantmodule->setChecked(false);
-    dismantcell->setChecked(false);
+    toModuleLevel->setChecked(false);
+    toCellLevel->setChecked(false);
     levelGroup->setExclusive(true);
-    panellevel->setEnabled(false);
-    panelThermal->setEnabled(true);
+    levelPanel->setEnabled(false);
+    thermalPanel->setEnabled(true);
     showRoute();
 }
 
-// Either answer to thermal or mechanical treatment opens the next question.
-void ProcessWindow::Tyes_CheckedChanged() { openOnAnswer(Tyes, panelMechanical); }
-
-void ProcessWindow::Tno_CheckedChanged() { openOnAnswer(Tno, panelMechanical); }
-
-void ProcessWindow::Myes_CheckedChanged() { openOnAnswer(Myes, panelPyro); }
-
-void ProcessWindow::Mno_CheckedChanged() { openOnAnswer(Mno, panelPyro); }
-
-void ProcessWindow::Pyes_CheckedChanged() { openOnAnswer(Pyes, Checkboxslag); }
-
-void ProcessWindow::openOnAnswer(const QRadioButton* answer, QWidget* next)
+void ProcessWindow::openOnAnswer(QRadioButton* answer, QWidget* next)
 {
-    if (!answer->isChecked()) {
-        return;
-    }
-    next->setEnabled(true);
-    showRoute();
+    connect(answer, &QRadioButton::toggled, this, [this, next](bool checked) {
+        if (!checked) {
+            return;
+        }
+        next->setEnabled(true);
+        showRoute();
+    });
 }
 
-void ProcessWindow::Checkboxslag_CheckedChanged() { showRoute(); }
+void ProcessWindow::slagChoiceChanged() { showRoute(); }
 
-void ProcessWindow::linkLabel1_LinkClicked()
+void ProcessWindow::explainPyrometallurgy()
 {
     // Once explained, Enter confirms the route rather than explaining again.
-    buttonOk->setFocus();
+    okButton->setFocus();
     showMessage(this, toQString(pyroExplanation), MessageKind::Information);
 }
 
-void ProcessWindow::buttonOk_Click()
+void ProcessWindow::confirmAnswers()
 {
     // The route is confirmed before its message shows; an accepted route
     // closes the window once the user has dismissed the message.
@@ -309,23 +300,24 @@ void ProcessWindow::buttonOk_Click()
 ProcessAnswers ProcessWindow::answers() const
 {
     ProcessAnswers checked;
-    if (Dno->isChecked()) {
+    if (dismantleNo->isChecked()) {
         checked.dismantling = DismantlingLevel::None;
-    } else if (dismantmodule->isChecked()) {
+    } else if (toModuleLevel->isChecked()) {
         checked.dismantling = DismantlingLevel::ToModule;
-    } else if (dismantcell->isChecked()) {
+    } else if (toCellLevel->isChecked()) {
         checked.dismantling = DismantlingLevel::ToCell;
     }
-    checked.thermal = answerOf(Tyes, Tno);
-    checked.mechanical = answerOf(Myes, Mno);
-    checked.pyro = Pyes->isChecked();
-    checked.slagToMineralHydro = Checkboxslag->isChecked();
+    checked.thermal = answerOf(thermalYes, thermalNo);
+    checked.mechanical = answerOf(mechanicalYes, mechanicalNo);
+    checked.pyro = pyroYes->isChecked();
+    checked.slagToMineralHydro = slagBox->isChecked();
     return checked;
 }
 
 DiagramAnswers ProcessWindow::diagramAnswers() const
 {
-    return {answerOf(Dyes, Dno), answerOf(Tyes, Tno), answerOf(Myes, Mno), Pyes->isChecked(), Checkboxslag->isChecked()};
+    return {answerOf(dismantleYes, dismantleNo), answerOf(thermalYes, thermalNo),
+            answerOf(mechanicalYes, mechanicalNo), pyroYes->isChecked(), slagBox->isChecked()};
 }
 
 void ProcessWindow::showRoute()
@@ -333,7 +325,7 @@ void ProcessWindow::showRoute()
     // Readers who cannot see the green path hear it in words.
     diagram->setAccessibleDescription(diagramDescription(diagramAnswers()));
     diagram->showAnswers(diagramAnswers());
-    setLabelText(labelRouteStatus, toQString(routeStatus(answers())));
+    setLabelText(routeStatusLabel, toQString(routeStatus(answers())));
 }
 
 }  // namespace vantrelrec

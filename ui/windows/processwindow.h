@@ -31,24 +31,20 @@ signals:
     void routeConfirmed(const vantrelrec::Route& route);
 
 private slots:
-    void Dyes_CheckedChanged();
-    void Dno_CheckedChanged();
-    void Tyes_CheckedChanged();
-    void Tno_CheckedChanged();
-    void Myes_CheckedChanged();
-    void Mno_CheckedChanged();
-    void Pyes_CheckedChanged();
-    void Checkboxslag_CheckedChanged();
-    void linkLabel1_LinkClicked();
-    void buttonOk_Click();
+    // "Yes" or "No" to dismantling reports a change of its check.
+    void dismantlingChosen(bool checked);
+    void noDismantlingChosen(bool checked);
+    void slagChoiceChanged();
+    void explainPyrometallurgy();
+    void confirmAnswers();
 
 private:
     // Measured once: the font does not change while the window is open.
     const LayoutScale scale;
 
-    // Opens `next`, the question or choice that `answer` leads to, once
-    // `answer` is checked.
-    void openOnAnswer(const QRadioButton* answer, QWidget* next);
+    // Opens `next`, the question or choice that `answer` leads to, whenever
+    // `answer` becomes checked.
+    void openOnAnswer(QRadioButton* answer, QWidget* next);
     // Checks the buttons of `answers`, as a user answering them in turn.
     void answer(const ProcessAnswers& answers);
     // Redraws the diagram and names the route for the answers as they stand.
@@ -61,26 +57,26 @@ private:
     // The diagram's own surface beneath the controls, so that it moves with
     // them when the window scrolls.
     RouteDiagram* diagram;
-    QWidget* panelDismantle;
-    QRadioButton* Dyes;
-    QRadioButton* Dno;
-    QWidget* panellevel;
-    QRadioButton* dismantmodule;
-    QRadioButton* dismantcell;
+    QWidget* dismantlingPanel;
+    QRadioButton* dismantleYes;
+    QRadioButton* dismantleNo;
+    QWidget* levelPanel;
+    QRadioButton* toModuleLevel;
+    QRadioButton* toCellLevel;
     QButtonGroup* levelGroup;
-    QWidget* panelThermal;
-    QRadioButton* Tyes;
-    QRadioButton* Tno;
-    QWidget* panelMechanical;
-    QRadioButton* Myes;
-    QRadioButton* Mno;
-    QWidget* panelPyro;
-    QRadioButton* Pyes;
-    QRadioButton* Pno;
-    QLabel* linkLabel1;
-    QCheckBox* Checkboxslag;
-    QLabel* labelRouteStatus;
-    QPushButton* buttonOk;
+    QWidget* thermalPanel;
+    QRadioButton* thermalYes;
+    QRadioButton* thermalNo;
+    QWidget* mechanicalPanel;
+    QRadioButton* mechanicalYes;
+    QRadioButton* mechanicalNo;
+    QWidget* pyroPanel;
+    QRadioButton* pyroYes;
+    QRadioButton* pyroNo;
+    QLabel* explanationLink;
+    QCheckBox* slagBox;
+    QLabel* routeStatusLabel;
+    QPushButton* okButton;
 };
 
 }  // namespace vantrelrec

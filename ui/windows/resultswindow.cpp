@@ -5,6 +5,9 @@
 #include "model/recovery.h"
 #include "model/tables.h"
 #include "ui/desktop/accessibility.h"
+#include "ui/desktop/fileexport.h"
+#include "ui/desktop/messages.h"
+#include "ui/widgets/report.h"
 #include "ui/windows/routecomparisonwindow.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/grids.h"
@@ -13,9 +16,6 @@
 #include "ui/desktop/scaling.h"
 #include "ui/desktop/tablecopy.h"
 #include "ui/look/texts.h"
-#include "ui/desktop/fileexport.h"
-#include "ui/desktop/messages.h"
-#include "ui/widgets/report.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -66,81 +66,80 @@ ResultsWindow::ResultsWindow(const Scenario& shown, QWidget* parent)
     setWindowTitle(QStringLiteral("Recycling results: ") + description);
     resize(scale.size(411, 640));
 
-    dataGridView1 = makeElementGrid(this, "dataGridView1", QRect(35, 12, 338, 364), resultColumns, scale);
+    grid = makeElementGrid(this, "dataGridView1", QRect(35, 12, 338, 364), resultColumns, scale);
 
     // Users paste the rows, or the whole table, into spreadsheets.
-    copyToolStripMenuItem = makeCopyAction(dataGridView1, "copyToolStripMenuItem", QStringLiteral("Copy"),
-                                           QKeySequence::Copy);
-    copyTableToolStripMenuItem = makeCopyAction(dataGridView1, "copyTableToolStripMenuItem",
-                                                QStringLiteral("Copy table"), copyTableShortcut());
+    copyAction = makeCopyAction(grid, "copyToolStripMenuItem", QStringLiteral("Copy"), QKeySequence::Copy);
+    auto* copyTableAction =
+        makeCopyAction(grid, "copyTableToolStripMenuItem", QStringLiteral("Copy table"), copyTableShortcut());
 
     // Both bases line up under their headings, which start with the grid's
     // row numbers' margin; the longest caption starts there too, clear of the
     // window's edge.
-    label3 = makeHeading(this, "label3", toQString(wholePackHeading), scale, 12, 383);
-    label17 = makeLabel(this, "label17", toQString(initialTotalCaption), scale, 33, 406);
-    textBoxIniweight = makeOutputField(this, "textBoxIniweight", scale, 134, 402, 80, 20);
-    label25 = makeLabel(this, "label25", toQString(recycledTotalCaption), scale, 12, 433);
-    textBoxRecweight = makeOutputField(this, "textBoxRecweight", scale, 134, 429, 80, 20);
-    labelRE = makeLabel(this, "labelRE", toQString(totalRateCaption), scale, 29, 460);
+    makeHeading(this, "label3", toQString(wholePackHeading), scale, 12, 383);
+    makeLabel(this, "label17", toQString(initialTotalCaption), scale, 33, 406);
+    wholePackInitialBox = makeOutputField(this, "textBoxIniweight", scale, 134, 402, 80, 20);
+    makeLabel(this, "label25", toQString(recycledTotalCaption), scale, 12, 433);
+    wholePackRecycledBox = makeOutputField(this, "textBoxRecweight", scale, 134, 429, 80, 20);
+    wholePackRateLabel = makeLabel(this, "labelRE", toQString(totalRateCaption), scale, 29, 460);
 
-    label1 = makeHeading(this, "label1", toQString(regulationHeading), scale, 12, 487);
-    label4 = makeLabel(this, "label4", toQString(initialTotalCaption), scale, 33, 514);
-    textBoxIniweightEC = makeOutputField(this, "textBoxIniweightEC", scale, 134, 510, 80, 20);
-    label2 = makeLabel(this, "label2", toQString(recycledTotalCaption), scale, 12, 541);
-    textBoxrecycledEC = makeOutputField(this, "textBoxrecycledEC", scale, 134, 537, 80, 20);
-    labelREEC = makeLabel(this, "labelREEC", toQString(totalRateCaption), scale, 29, 568);
+    makeHeading(this, "label1", toQString(regulationHeading), scale, 12, 487);
+    makeLabel(this, "label4", toQString(initialTotalCaption), scale, 33, 514);
+    regulationInitialBox = makeOutputField(this, "textBoxIniweightEC", scale, 134, 510, 80, 20);
+    makeLabel(this, "label2", toQString(recycledTotalCaption), scale, 12, 541);
+    regulationRecycledBox = makeOutputField(this, "textBoxrecycledEC", scale, 134, 537, 80, 20);
+    regulationRateLabel = makeLabel(this, "labelREEC", toQString(totalRateCaption), scale, 29, 568);
 
     // The ways the figures leave the tool, stacked above "Material flow",
     // clear of the totals, and before it in the tab chain as they are on the
     // screen.
-    btn_saveReport =
+    auto* saveReportButton =
         makeButton<QPushButton>(this, "btn_saveReport", QStringLiteral("Save report…"), scale, 272, 385, 101, 23);
-    btn_print = makeButton<QPushButton>(this, "btn_print", QStringLiteral("Print…"), scale, 272, 411, 101, 23);
-    btn_exportCsv =
+    auto* printButton = makeButton<QPushButton>(this, "btn_print", QStringLiteral("Print…"), scale, 272, 411, 101, 23);
+    auto* exportCsvButton =
         makeButton<QPushButton>(this, "btn_exportCsv", QStringLiteral("Export CSV…"), scale, 272, 437, 101, 23);
-    btn_materflow =
+    auto* materialFlowButton =
         makeButton<QPushButton>(this, "btn_materflow", QStringLiteral("Material flow"), scale, 272, 473, 101, 41);
-    btn_compare =
+    auto* compareButton =
         makeButton<QPushButton>(this, "btn_compare", QStringLiteral("Compare routes"), scale, 272, 520, 101, 41);
 
     // Which pack and route these figures are of, below everything the
     // results show.
-    labelScenario = makeLabel(this, "labelScenario", description, scale, 12, 600);
-    labelScenario->setWordWrap(true);
-    labelScenario->setFixedWidth(scale.x(387));
-    labelScenario->setFixedHeight(labelScenario->heightForWidth(labelScenario->width()));
-    labelScenario->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QLabel* scenarioLabel = makeLabel(this, "labelScenario", description, scale, 12, 600);
+    scenarioLabel->setWordWrap(true);
+    scenarioLabel->setFixedWidth(scale.x(387));
+    scenarioLabel->setFixedHeight(scenarioLabel->heightForWidth(scenarioLabel->width()));
+    scenarioLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    dataGridView1->setAccessibleName(QStringLiteral("Recycling results by element"));
-    nameBasis(QStringLiteral("Whole pack"), textBoxIniweight, textBoxRecweight, labelRE);
-    nameBasis(QStringLiteral("Regulation 2012/493/EC"), textBoxIniweightEC, textBoxrecycledEC, labelREEC);
-    btn_materflow->setAccessibleDescription(QStringLiteral("Shows how each element flows through the route"));
-    btn_saveReport->setAccessibleDescription(QStringLiteral("Saves these results and every flow as a PDF report"));
-    btn_print->setAccessibleDescription(QStringLiteral("Prints the report"));
-    btn_exportCsv->setAccessibleDescription(QStringLiteral("Saves the results table as a CSV file"));
-    btn_compare->setAccessibleDescription(
+    grid->setAccessibleName(QStringLiteral("Recycling results by element"));
+    nameBasis(QStringLiteral("Whole pack"), wholePackInitialBox, wholePackRecycledBox, wholePackRateLabel);
+    nameBasis(QStringLiteral("Regulation 2012/493/EC"), regulationInitialBox, regulationRecycledBox,
+              regulationRateLabel);
+    materialFlowButton->setAccessibleDescription(QStringLiteral("Shows how each element flows through the route"));
+    compareButton->setAccessibleDescription(
         QStringLiteral("Shows the four recycling processes side by side for this pack, slag choice and level"));
+    saveReportButton->setAccessibleDescription(QStringLiteral("Saves these results and every flow as a PDF report"));
+    printButton->setAccessibleDescription(QStringLiteral("Prints the report"));
+    exportCsvButton->setAccessibleDescription(QStringLiteral("Saves the results table as a CSV file"));
     addCloseKeys(this, EscapeCloses::Yes);
 
-    connect(btn_materflow, &QPushButton::clicked, this, &ResultsWindow::btn_materflow_Click);
-    connect(btn_compare, &QPushButton::clicked, this, &ResultsWindow::btn_compare_Click);
-    connect(copyToolStripMenuItem, &QAction::triggered, this, &ResultsWindow::copyToolStripMenuItem_Click);
-    connect(copyTableToolStripMenuItem, &QAction::triggered, this, &ResultsWindow::copyTableToolStripMenuItem_Click);
-    connect(btn_saveReport, &QPushButton::clicked, this, &ResultsWindow::btn_saveReport_Click);
-    connect(btn_print, &QPushButton::clicked, this, &ResultsWindow::btn_print_Click);
-    connect(btn_exportCsv, &QPushButton::clicked, this, &ResultsWindow::btn_exportCsv_Click);
-    connect(dataGridView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &ResultsWindow::dataGridView1_SelectionChanged);
+    connect(materialFlowButton, &QPushButton::clicked, this, &ResultsWindow::openMaterialFlow);
+    connect(compareButton, &QPushButton::clicked, this, &ResultsWindow::openComparison);
+    connect(saveReportButton, &QPushButton::clicked, this, &ResultsWindow::saveReport);
+    connect(printButton, &QPushButton::clicked, this, &ResultsWindow::printReport);
+    connect(exportCsvButton, &QPushButton::clicked, this, &ResultsWindow::exportCsv);
+    connect(copyAction, &QAction::triggered, this, &ResultsWindow::copySelectedRows);
+    connect(copyTableAction, &QAction::triggered, this, &ResultsWindow::copyWholeTable);
+    connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ResultsWindow::enableRowCopy);
 
     showRecovery();
     if (shownRecovery.rows.empty()) {
-        btn_materflow->setEnabled(false);
-        btn_materflow->setToolTip(QStringLiteral("The pack has no element to show"));
+        materialFlowButton->setEnabled(false);
+        materialFlowButton->setToolTip(QStringLiteral("The pack has no element to show"));
     }
-    dataGridView1_SelectionChanged();
-    if (dataGridView1->rowCount() > 0) {
-        dataGridView1->setCurrentCell(0, 0);
+    enableRowCopy();
+    if (grid->rowCount() > 0) {
+        grid->setCurrentCell(0, 0);
     }
 }
 
@@ -148,27 +147,36 @@ void ResultsWindow::showRecovery()
 {
     const Recovery& recovered = shownRecovery;
     for (const RecoveryRow& row : recovered.rows) {
-        appendGridRow(dataGridView1, {toQString(row.label), toQString(row.initialMassText), toQString(row.rateText),
-                                      toQString(row.recycledMassText)});
+        appendGridRow(grid, {toQString(row.label), toQString(row.initialMassText), toQString(row.rateText),
+                             toQString(row.recycledMassText)});
     }
 
-    textBoxIniweight->setText(toQString(recovered.wholePack.initialMassText));
-    textBoxRecweight->setText(toQString(recovered.wholePack.recycledMassText));
-    setLabelText(labelRE, toQString(recovered.wholePack.rateText));
-    textBoxIniweightEC->setText(toQString(recovered.regulation.initialMassText));
-    textBoxrecycledEC->setText(toQString(recovered.regulation.recycledMassText));
-    setLabelText(labelREEC, toQString(recovered.regulation.rateText));
+    wholePackInitialBox->setText(toQString(recovered.wholePack.initialMassText));
+    wholePackRecycledBox->setText(toQString(recovered.wholePack.recycledMassText));
+    setLabelText(wholePackRateLabel, toQString(recovered.wholePack.rateText));
+    regulationInitialBox->setText(toQString(recovered.regulation.initialMassText));
+    regulationRecycledBox->setText(toQString(recovered.regulation.recycledMassText));
+    setLabelText(regulationRateLabel, toQString(recovered.regulation.rateText));
 }
 
-void ResultsWindow::btn_materflow_Click() { showModal(new MaterialFlowWindow(scenario, this)); }
+void ResultsWindow::openMaterialFlow() { showModal(new MaterialFlowWindow(scenario, this)); }
 
-void ResultsWindow::btn_saveReport_Click()
+// Beside this window, on its pack, slag choice and level; it goes when this
+// window goes.
+void ResultsWindow::openComparison()
+{
+    showWindow(new RouteComparisonWindow(scenario.pack, scenario.route.slagToMineralHydro, scenario.route.dismantling,
+                                         this),
+               Modality::Modeless);
+}
+
+void ResultsWindow::saveReport()
 {
     saveThroughChooser(this, QStringLiteral("The report"), suggestedFileName(scenario, QStringLiteral(".pdf")),
                        QStringLiteral("PDF (*.pdf)"), [this] { return reportPdf(scenario, QDate::currentDate()); });
 }
 
-void ResultsWindow::btn_print_Click()
+void ResultsWindow::printReport()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(reportTitle(scenario));
@@ -183,25 +191,16 @@ void ResultsWindow::btn_print_Click()
     }
 }
 
-void ResultsWindow::btn_exportCsv_Click()
+void ResultsWindow::exportCsv()
 {
-    saveThroughChooser(this, QStringLiteral("The results table"), suggestedFileName(scenario, QStringLiteral(" - results.csv")),
-                       QStringLiteral("CSV (*.csv)"),
+    saveThroughChooser(this, QStringLiteral("The results table"),
+                       suggestedFileName(scenario, QStringLiteral(" - results.csv")), QStringLiteral("CSV (*.csv)"),
                        [this] { return QByteArray::fromStdString(resultsCsv(scenario)); });
 }
 
-// Beside this window, on its pack, slag choice and level; it goes when this
-// window goes.
-void ResultsWindow::btn_compare_Click()
+void ResultsWindow::copySelectedRows()
 {
-    showWindow(new RouteComparisonWindow(scenario.pack, scenario.route.slagToMineralHydro, scenario.route.dismantling,
-                                         this),
-               Modality::Modeless);
-}
-
-void ResultsWindow::copyToolStripMenuItem_Click()
-{
-    QModelIndexList rows = dataGridView1->selectionModel()->selectedRows();
+    QModelIndexList rows = grid->selectionModel()->selectedRows();
     if (rows.isEmpty()) {
         return;
     }
@@ -213,11 +212,11 @@ void ResultsWindow::copyToolStripMenuItem_Click()
     copyTable(table);
 }
 
-void ResultsWindow::copyTableToolStripMenuItem_Click() { copyTable(recoveryTable(scenario, shownRecovery)); }
+void ResultsWindow::copyWholeTable() { copyTable(recoveryTable(scenario, shownRecovery)); }
 
-void ResultsWindow::dataGridView1_SelectionChanged()
+void ResultsWindow::enableRowCopy()
 {
-    copyToolStripMenuItem->setEnabled(dataGridView1->selectionModel()->hasSelection());
+    copyAction->setEnabled(grid->selectionModel()->hasSelection());
 }
 
 }  // namespace vantrelrec

@@ -8,7 +8,6 @@
 class QAction;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTableWidget;
 
 namespace vantrelrec {
@@ -23,14 +22,14 @@ public:
     explicit ResultsWindow(const Scenario& scenario, QWidget* parent = nullptr);
 
 private slots:
-    void btn_materflow_Click();
-    void btn_compare_Click();
-    void copyToolStripMenuItem_Click();
-    void copyTableToolStripMenuItem_Click();
-    void dataGridView1_SelectionChanged();
-    void btn_saveReport_Click();
-    void btn_print_Click();
-    void btn_exportCsv_Click();
+    void openMaterialFlow();
+    void openComparison();
+    void copySelectedRows();
+    void copyWholeTable();
+    void enableRowCopy();
+    void saveReport();
+    void printReport();
+    void exportCsv();
 
 private:
     // Fills the grid and the totals.
@@ -39,27 +38,16 @@ private:
     const Scenario scenario;
     const Recovery shownRecovery;
 
-    QTableWidget* dataGridView1;
-    QAction* copyToolStripMenuItem;
-    QAction* copyTableToolStripMenuItem;
-    QLabel* label3;
-    QLabel* label17;
-    QLineEdit* textBoxIniweight;
-    QLabel* label25;
-    QLineEdit* textBoxRecweight;
-    QLabel* labelRE;
-    QLabel* label1;
-    QLabel* label4;
-    QLineEdit* textBoxIniweightEC;
-    QLabel* label2;
-    QLineEdit* textBoxrecycledEC;
-    QLabel* labelREEC;
-    QPushButton* btn_materflow;
-    QPushButton* btn_compare;
-    QPushButton* btn_saveReport;
-    QPushButton* btn_print;
-    QPushButton* btn_exportCsv;
-    QLabel* labelScenario;
+    QTableWidget* grid;
+    // "Copy" acts on a selection only.
+    QAction* copyAction;
+    // The initial and recycled totals and the rate, on each basis.
+    QLineEdit* wholePackInitialBox;
+    QLineEdit* wholePackRecycledBox;
+    QLabel* wholePackRateLabel;
+    QLineEdit* regulationInitialBox;
+    QLineEdit* regulationRecycledBox;
+    QLabel* regulationRateLabel;
 };
 
 }  // namespace vantrelrec

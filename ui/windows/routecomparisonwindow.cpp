@@ -250,86 +250,85 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
     setObjectName(QStringLiteral("routeComparison"));
     setWindowTitle(QStringLiteral("Compare routes"));
 
-    labelPack = new QLabel(this);
-    labelPack->setObjectName(QStringLiteral("labelPack"));
-    labelPack->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    labelPack->setAccessibleName(QStringLiteral("Pack"));
+    packLabel = new QLabel(this);
+    packLabel->setObjectName(QStringLiteral("labelPack"));
+    packLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    packLabel->setAccessibleName(QStringLiteral("Pack"));
 
-    checkSlag = new QCheckBox(QStringLiteral("&Slag to hydrometallurgy"), this);
-    checkSlag->setObjectName(QStringLiteral("checkSlag"));
-    checkSlag->setChecked(slagToMineralHydro);
+    slagBox = new QCheckBox(QStringLiteral("&Slag to hydrometallurgy"), this);
+    slagBox->setObjectName(QStringLiteral("checkSlag"));
+    slagBox->setChecked(slagToMineralHydro);
 
-    labelDismantling = new QLabel(QStringLiteral("&Dismantling:"), this);
-    labelDismantling->setObjectName(QStringLiteral("labelDismantling"));
-    comboDismantling = new QComboBox(this);
-    comboDismantling->setObjectName(QStringLiteral("comboDismantling"));
+    auto* dismantlingCaption = new QLabel(QStringLiteral("&Dismantling:"), this);
+    dismantlingCaption->setObjectName(QStringLiteral("labelDismantling"));
+    dismantlingChoice = new QComboBox(this);
+    dismantlingChoice->setObjectName(QStringLiteral("comboDismantling"));
     for (DismantlingLevel level : dismantlingLevels) {
-        comboDismantling->addItem(capitalised(toQString(dismantlingDescription(level))));
+        dismantlingChoice->addItem(capitalised(toQString(dismantlingDescription(level))));
     }
-    comboDismantling->setCurrentIndex(static_cast<int>(dismantling));
-    labelDismantling->setBuddy(comboDismantling);
-    comboDismantling->setAccessibleName(QStringLiteral("Dismantling level"));
+    dismantlingChoice->setCurrentIndex(static_cast<int>(dismantling));
+    dismantlingCaption->setBuddy(dismantlingChoice);
+    dismantlingChoice->setAccessibleName(QStringLiteral("Dismantling level"));
 
-    buttonCopyTable = new QPushButton(QStringLiteral("Copy &table"), this);
-    buttonCopyTable->setObjectName(QStringLiteral("buttonCopyTable"));
-    buttonSaveChart = new QPushButton(QStringLiteral("Save &chart…"), this);
-    buttonSaveChart->setObjectName(QStringLiteral("buttonSaveChart"));
-    buttonSaveChart->setToolTip(QStringLiteral("Saves the chart as a PNG picture or an SVG drawing (Ctrl+S)"));
-
-    buttonSaveReport = new QPushButton(QStringLiteral("Save &report…"), this);
-    buttonSaveReport->setObjectName(QStringLiteral("buttonSaveReport"));
-    buttonSaveReport->setToolTip(QStringLiteral("Saves the table and the EU targets as a PDF report"));
-    buttonExportCsv = new QPushButton(QStringLiteral("&Export CSV…"), this);
-    buttonExportCsv->setObjectName(QStringLiteral("buttonExportCsv"));
-    buttonExportCsv->setToolTip(QStringLiteral("Saves the table as a CSV file"));
+    auto* copyTableButton = new QPushButton(QStringLiteral("Copy &table"), this);
+    copyTableButton->setObjectName(QStringLiteral("buttonCopyTable"));
+    auto* saveChartButton = new QPushButton(QStringLiteral("Save &chart…"), this);
+    saveChartButton->setObjectName(QStringLiteral("buttonSaveChart"));
+    saveChartButton->setToolTip(QStringLiteral("Saves the chart as a PNG picture or an SVG drawing (Ctrl+S)"));
+    auto* saveReportButton = new QPushButton(QStringLiteral("Save &report…"), this);
+    saveReportButton->setObjectName(QStringLiteral("buttonSaveReport"));
+    saveReportButton->setToolTip(QStringLiteral("Saves the table and the EU targets as a PDF report"));
+    auto* exportCsvButton = new QPushButton(QStringLiteral("&Export CSV…"), this);
+    exportCsvButton->setObjectName(QStringLiteral("buttonExportCsv"));
+    exportCsvButton->setToolTip(QStringLiteral("Saves the table as a CSV file"));
 
     comparisonGrid = makeGrid(this, "comparisonGrid", processCount);
     comparisonGrid->setAccessibleName(QStringLiteral("Results of the four recycling processes"));
     copyAction = makeCopyAction(comparisonGrid, "copyAction", QStringLiteral("Copy"), QKeySequence::Copy);
-    copyTableAction =
+    auto* copyTableAction =
         makeCopyAction(comparisonGrid, "copyTableAction", QStringLiteral("Copy table"), copyTableShortcut());
 
-    labelChart = new QLabel(QStringLiteral("Recovery rates (%)"), this);
-    labelChart->setObjectName(QStringLiteral("labelChart"));
-    labelChart->setFont(paneHeadingFont(font()));
+    auto* chartHeading = new QLabel(QStringLiteral("Recovery rates (%)"), this);
+    chartHeading->setObjectName(QStringLiteral("labelChart"));
+    chartHeading->setFont(paneHeadingFont(font()));
     recoveryChart = new RecoveryChart(this);
     recoveryChart->setObjectName(QStringLiteral("recoveryChart"));
     recoveryChart->setAccessibleName(QStringLiteral("Chart of the recovery rates"));
-    labelChart->setBuddy(recoveryChart);
+    chartHeading->setBuddy(recoveryChart);
 
-    labelTargets = new QLabel(QStringLiteral("EU Battery Regulation (EU) 2023/1542 targets"), this);
-    labelTargets->setObjectName(QStringLiteral("labelTargets"));
-    labelTargets->setFont(paneHeadingFont(font()));
+    auto* targetsHeading = new QLabel(QStringLiteral("EU Battery Regulation (EU) 2023/1542 targets"), this);
+    targetsHeading->setObjectName(QStringLiteral("labelTargets"));
+    targetsHeading->setFont(paneHeadingFont(font()));
     targetsGrid = makeGrid(this, "targetsGrid", processCount);
     targetsGrid->setAccessibleName(QStringLiteral("EU targets met by each recycling process"));
-    labelTargetsNote = new QLabel(
+    auto* targetsNote = new QLabel(
         QStringLiteral("The rates held against the targets are this tool's recovery rates, not figures computed by "
                        "the regulation's own method (Commission Delegated Regulation (EU) 2025/606)."),
         this);
-    labelTargetsNote->setObjectName(QStringLiteral("labelTargetsNote"));
-    labelTargetsNote->setWordWrap(true);
+    targetsNote->setObjectName(QStringLiteral("labelTargetsNote"));
+    targetsNote->setWordWrap(true);
 
     auto* choices = new QHBoxLayout;
-    choices->addWidget(checkSlag);
+    choices->addWidget(slagBox);
     choices->addSpacing(scale.x(12));
-    choices->addWidget(labelDismantling);
-    choices->addWidget(comboDismantling);
+    choices->addWidget(dismantlingCaption);
+    choices->addWidget(dismantlingChoice);
     choices->addStretch(1);
-    choices->addWidget(buttonCopyTable);
-    choices->addWidget(buttonSaveChart);
-    choices->addWidget(buttonSaveReport);
-    choices->addWidget(buttonExportCsv);
+    choices->addWidget(copyTableButton);
+    choices->addWidget(saveChartButton);
+    choices->addWidget(saveReportButton);
+    choices->addWidget(exportCsvButton);
 
     // The figures and the targets on the left, the chart beside them at the
     // window's full height, where its bars have room.
     auto* left = new QVBoxLayout;
     left->addWidget(comparisonGrid, 1);
-    left->addWidget(labelTargets);
+    left->addWidget(targetsHeading);
     left->addWidget(targetsGrid);
-    left->addWidget(labelTargetsNote);
+    left->addWidget(targetsNote);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(labelChart);
+    right->addWidget(chartHeading);
     right->addWidget(recoveryChart, 1);
 
     auto* panes = new QHBoxLayout;
@@ -337,28 +336,28 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
     panes->addLayout(right, 1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(labelPack);
+    layout->addWidget(packLabel);
     layout->addLayout(choices);
     layout->addLayout(panes, 1);
 
-    setTabOrder(checkSlag, comboDismantling);
-    setTabOrder(comboDismantling, buttonCopyTable);
-    setTabOrder(buttonCopyTable, buttonSaveChart);
-    setTabOrder(buttonSaveChart, buttonSaveReport);
-    setTabOrder(buttonSaveReport, buttonExportCsv);
-    setTabOrder(buttonExportCsv, comparisonGrid);
+    setTabOrder(slagBox, dismantlingChoice);
+    setTabOrder(dismantlingChoice, copyTableButton);
+    setTabOrder(copyTableButton, saveChartButton);
+    setTabOrder(saveChartButton, saveReportButton);
+    setTabOrder(saveReportButton, exportCsvButton);
+    setTabOrder(exportCsvButton, comparisonGrid);
     setTabOrder(comparisonGrid, targetsGrid);
     setTabOrder(targetsGrid, recoveryChart);
 
     addCloseKeys(this, EscapeCloses::Yes);
     bindStandardKey(this, QKeySequence::Save, [this] { openSaveDialog(); });
 
-    connect(checkSlag, &QCheckBox::toggled, this, &RouteComparisonWindow::choiceChanged);
-    connect(comboDismantling, &QComboBox::currentIndexChanged, this, &RouteComparisonWindow::choiceChanged);
-    connect(buttonCopyTable, &QPushButton::clicked, this, &RouteComparisonWindow::copyWholeTable);
-    connect(buttonSaveChart, &QPushButton::clicked, this, &RouteComparisonWindow::openSaveDialog);
-    connect(buttonSaveReport, &QPushButton::clicked, this, &RouteComparisonWindow::saveReport);
-    connect(buttonExportCsv, &QPushButton::clicked, this, &RouteComparisonWindow::exportCsv);
+    connect(slagBox, &QCheckBox::toggled, this, &RouteComparisonWindow::choiceChanged);
+    connect(dismantlingChoice, &QComboBox::currentIndexChanged, this, &RouteComparisonWindow::choiceChanged);
+    connect(copyTableButton, &QPushButton::clicked, this, &RouteComparisonWindow::copyWholeTable);
+    connect(saveChartButton, &QPushButton::clicked, this, &RouteComparisonWindow::openSaveDialog);
+    connect(saveReportButton, &QPushButton::clicked, this, &RouteComparisonWindow::saveReport);
+    connect(exportCsvButton, &QPushButton::clicked, this, &RouteComparisonWindow::exportCsv);
     connect(copyAction, &QAction::triggered, this, &RouteComparisonWindow::copySelectedRows);
     connect(copyTableAction, &QAction::triggered, this, &RouteComparisonWindow::copyWholeTable);
     connect(comparisonGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -367,19 +366,19 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
     showComparison();
     copyAction->setEnabled(false);
     resize(scale.size(1090, 620));
-    checkSlag->setFocus();
+    slagBox->setFocus();
 }
 
 void RouteComparisonWindow::choiceChanged()
 {
-    shown = compareRoutes(shown.pack, checkSlag->isChecked(),
-                          dismantlingLevels.at(static_cast<std::size_t>(std::max(0, comboDismantling->currentIndex()))));
+    shown = compareRoutes(shown.pack, slagBox->isChecked(),
+                          dismantlingLevels.at(static_cast<std::size_t>(std::max(0, dismantlingChoice->currentIndex()))));
     showComparison();
 }
 
 void RouteComparisonWindow::showComparison()
 {
-    labelPack->setText(QStringLiteral("Pack: ") + toQString(comparisonDescription(shown)));
+    packLabel->setText(QStringLiteral("Pack: ") + toQString(comparisonDescription(shown)));
 
     const std::vector<std::string> headings = comparisonRowHeadings(shown);
     const int rows = static_cast<int>(headings.size());

@@ -9,7 +9,6 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QPushButton;
 class QTableWidget;
 
 namespace vantrelrec {
@@ -47,22 +46,14 @@ private:
 
     RouteComparison shown;
 
-    QLabel* labelPack;
-    QCheckBox* checkSlag;
-    QLabel* labelDismantling;
-    QComboBox* comboDismantling;
-    QPushButton* buttonCopyTable;
-    QPushButton* buttonSaveChart;
-    QPushButton* buttonSaveReport;
-    QPushButton* buttonExportCsv;
+    QLabel* packLabel;
+    QCheckBox* slagBox;
+    QComboBox* dismantlingChoice;
     QTableWidget* comparisonGrid;
+    // "Copy" acts on a selection only.
     QAction* copyAction;
-    QAction* copyTableAction;
-    QLabel* labelChart;
     RecoveryChart* recoveryChart;
-    QLabel* labelTargets;
     QTableWidget* targetsGrid;
-    QLabel* labelTargetsNote;
 };
 
 }  // namespace vantrelrec
