@@ -118,6 +118,7 @@ private slots:
     void printingGivesTheReportsPages();
     void resultsCsvHoldsTheShownFigures();
     void flowsCsvHoldsEveryElementsBoxes();
+    void nameWithoutExtensionGetsTheFilters();
     void cancelledChoiceWritesNothing();
     void failedSaveLeavesTheEarlierFileAndTheWindow_data();
     void failedSaveLeavesTheEarlierFileAndTheWindow();
@@ -408,6 +409,19 @@ void ExportTest::flowsCsvHoldsEveryElementsBoxes()
         }
     }
     QCOMPARE(line, lines.size());
+}
+
+void ExportTest::nameWithoutExtensionGetsTheFilters()
+{
+    ResultsWindow window(lgZoeOn(recyclingProcess1(false)));
+    showActive(window);
+    const QString plain = folder.filePath(QStringLiteral("plain"));
+    saveAs(window, "btn_saveReport", plain);
+    saveAs(window, "btn_exportCsv", plain);
+    QVERIFY(messages.isEmpty());
+    QVERIFY(!QFile::exists(plain));
+    QVERIFY(readAll(plain + QStringLiteral(".pdf")).startsWith("%PDF-"));
+    QVERIFY(readAll(plain + QStringLiteral(".csv")).startsWith("cell,configuration,"));
 }
 
 void ExportTest::cancelledChoiceWritesNothing()

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -111,9 +112,16 @@ void showSaveFailure(QWidget* window, const QString& what, const QString& path, 
 bool saveThroughChooser(QWidget* window, const QString& what, const QString& suggestedName, const QString& filter,
                         const std::function<QByteArray()>& contents)
 {
-    const QString path = chooseSaveFile(window, QStringLiteral("Save %1").arg(what.toLower()), suggestedName, filter);
+    QString path = chooseSaveFile(window, QStringLiteral("Save %1").arg(what.toLower()), suggestedName, filter);
     if (path.isEmpty()) {
         return false;
+    }
+    // A name typed without an extension, as some desktops' dialogs leave it,
+    // gets the filter's; an existing file or device keeps its name.
+    const QRegularExpressionMatch extension =
+        QRegularExpression(QStringLiteral("\\(\\*(\\.[A-Za-z0-9]+)\\)")).match(filter);
+    if (extension.hasMatch() && QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path)) {
+        path += extension.captured(1);
     }
     const QByteArray bytes = contents();
     const QString failure =

@@ -39,7 +39,8 @@ QString saveWholeFile(const QString& path, const QByteArray& contents);
 void showSaveFailure(QWidget* window, const QString& what, const QString& path, const QString& reason);
 
 // Lets the user choose a file and writes `contents()` to it whole; a
-// failure is shown in `window`. True when the file was written.
+// failure is shown in `window`. A new name without an extension gets that of
+// `filter`. True when the file was written.
 bool saveThroughChooser(QWidget* window, const QString& what, const QString& suggestedName, const QString& filter,
                         const std::function<QByteArray()>& contents);
 
