@@ -93,6 +93,8 @@ private slots:
     void opensOnTheConfirmedPack();
     void captionsLineUp_data();
     void captionsLineUp();
+    void groupTitlesClearOfTheirEdges_data() { captionsLineUp_data(); }
+    void groupTitlesClearOfTheirEdges();
     void separatorLines();
 };
 
@@ -716,6 +718,49 @@ void BatteryTest::separatorLines()
     QCOMPARE(at(235, 505), background);
     QCOMPARE(at(230, 250), background);
     QCOMPARE(at(240, 250), background);
+}
+
+// Each group's title is drawn clear of the side it is aligned to: of its
+// frame's corner, and for the pack group of the window's edge.
+void BatteryTest::groupTitlesClearOfTheirEdges()
+{
+    QFETCH(double, fontFactor);
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPointSizeF(original.pointSizeF() * fontFactor);
+    QApplication::setFont(font);
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(original); });
+
+    BatteryWindow window(std::nullopt);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const char* name : {"groupBoxPack", "groupBoxModule", "groupBoxBattery", "groupBox1"}) {
+        auto* group = window.findChild<QGroupBox*>(QString::fromLatin1(name));
+        QVERIFY(group);
+        const QImage image = group->grab().toImage();
+        const QRgb background = group->palette().color(group->backgroundRole()).rgb();
+        const QFontMetrics metrics(group->font());
+        // The upper half of the title's letters, above where the frame's
+        // sides begin: only the title's ink differs from the surface there.
+        int left = image.width();
+        int right = -1;
+        for (int y = 1; y < metrics.ascent() / 2; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < qGray(background) - 60) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        QVERIFY2(right >= 0, name);
+        const int minimum = metrics.height() / 3;
+        const bool rightAligned = group->alignment() & Qt::AlignRight;
+        const int gap = rightAligned ? image.width() - 1 - right : left;
+        QVERIFY2(gap >= minimum, qPrintable(QStringLiteral("%1: title %2 px from its side, less than %3")
+                                                .arg(QString::fromLatin1(name))
+                                                .arg(gap)
+                                                .arg(minimum)));
+    }
 }
 
 QTEST_MAIN(BatteryTest)

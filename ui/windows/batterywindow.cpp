@@ -4,6 +4,7 @@
 #include "ui/widgets/arrows.h"
 #include "ui/widgets/controls.h"
 #include "ui/desktop/keyboard.h"
+#include "ui/look/grouptitles.h"
 #include "ui/look/readability.h"
 #include "ui/desktop/scaling.h"
 #include "ui/look/texts.h"
@@ -138,6 +139,7 @@ QLabel* makePaddedLabel(QWidget* parent, const char* name, const QString& text, 
 QGroupBox* dressGroup(QGroupBox* group, const char* name, const QColor& background)
 {
     group->setObjectName(utf8(name));
+    insetTitle(group);
     setFixedBackground(group, background);
     // Else screen readers name a group inside another after the outer one.
     group->setAccessibleName(group->title());
