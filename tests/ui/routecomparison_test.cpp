@@ -787,7 +787,11 @@ void RouteComparisonTest::saveFailureSaysWhyAndKeepsTheWindow()
         const QString path = folder.filePath(name);
         QVERIFY(!window.saveChart(path));
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].startsWith(QStringLiteral("The chart could not be saved as ") + path + QStringLiteral(": ")),
+        // The message every failed save gives: what, where, why.
+        QVERIFY2(messages[0].startsWith(QStringLiteral("The chart could not be saved as\n") +
+                                        QDir::toNativeSeparators(path) + QStringLiteral("\n\n")),
+                 qPrintable(messages[0]));
+        QVERIFY2(messages[0].endsWith(QStringLiteral("Any earlier file of that name is unchanged.")),
                  qPrintable(messages[0]));
         QVERIFY(!QFile::exists(path));
     }

@@ -30,7 +30,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QDate>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QSvgGenerator>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -509,36 +509,36 @@ void RouteComparisonWindow::exportCsv()
 
 bool RouteComparisonWindow::saveChart(const QString& path)
 {
+    // Drawn whole into memory first, then written by the one rule every
+    // saved file follows.
     const QSize size = recoveryChart->size();
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
-            QSvgGenerator generator;
-            generator.setOutputDevice(&file);
-            generator.setSize(size);
-            generator.setViewBox(QRect(QPoint(0, 0), size));
-            generator.setTitle(QStringLiteral("Recovery rates: ") + toQString(comparisonDescription(shown)));
-            generator.setDescription(recoveryChart->accessibleDescription());
-            QPainter painter;
-            written = painter.begin(&generator);
-            if (written) {
-                painter.fillRect(QRect(QPoint(0, 0), size), recoveryChart->palette().color(QPalette::Base));
-                painter.setFont(recoveryChart->font());
-                paintChart(painter, recoveryChart->geometry(), recoveryChart->palette());
-                written = painter.end();
-            }
-        } else {
-            written = recoveryChart->image(size).save(&file, "PNG");
+    QByteArray contents;
+    QBuffer buffer(&contents);
+    buffer.open(QIODevice::WriteOnly);
+    bool drawn = false;
+    if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(size);
+        generator.setViewBox(QRect(QPoint(0, 0), size));
+        generator.setTitle(QStringLiteral("Recovery rates: ") + toQString(comparisonDescription(shown)));
+        generator.setDescription(recoveryChart->accessibleDescription());
+        QPainter painter;
+        drawn = painter.begin(&generator);
+        if (drawn) {
+            painter.fillRect(QRect(QPoint(0, 0), size), recoveryChart->palette().color(QPalette::Base));
+            painter.setFont(recoveryChart->font());
+            paintChart(painter, recoveryChart->geometry(), recoveryChart->palette());
+            drawn = painter.end();
         }
-        written = written && file.error() == QFileDevice::NoError && file.commit();
+    } else {
+        drawn = recoveryChart->image(size).save(&buffer, "PNG");
     }
-    if (!written) {
-        const QString reason = file.errorString().isEmpty() ? QStringLiteral("unknown error") : file.errorString();
-        file.cancelWriting();
-        showMessage(this, QStringLiteral("The chart could not be saved as %1: %2").arg(path, reason), MessageKind::Warning);
+    const QString failure = drawn ? saveWholeFile(path, contents) : QStringLiteral("the chart could not be drawn");
+    if (!failure.isEmpty()) {
+        showSaveFailure(this, QStringLiteral("The chart"), path, failure);
     }
-    return written;
+    return failure.isEmpty();
 }
 
 }  // namespace vantrelrec
