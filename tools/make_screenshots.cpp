@@ -2,23 +2,23 @@
 // user fills them, and saves the five screenshots that the guide shows as
 // guide1.png … guide5.png into the folder given as the only argument.
 
+#include "ui/desktop/messages.h"
+#include "ui/desktop/startup.h"
 #include "ui/windows/batterywindow.h"
 #include "ui/windows/guidewindow.h"
 #include "ui/windows/mainmenu.h"
 #include "ui/windows/materialflowwindow.h"
-
-#include <optional>
-#include "ui/desktop/messages.h"
 #include "ui/windows/processwindow.h"
 #include "ui/windows/resultswindow.h"
-#include "ui/desktop/startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTemporaryFile>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -60,7 +60,17 @@ bool save(QWidget* window, const QDir& folder, int number)
 int main(int argc, char** argv)
 {
     using namespace vantrelrec;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A desktop screen at twice the density, so that every window shows at
+    // its designed size, none shrunk to fit.
+    QTemporaryFile screen;
+    if (!screen.open()) {
+        std::fprintf(stderr, "make_screenshots: cannot write a screen description\n");
+        return 1;
+    }
+    screen.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 3840, "height": 2400,)"
+                 R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screen.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication application(argc, argv);
     prepareApplication();
