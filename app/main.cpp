@@ -1,5 +1,5 @@
-#include "ui/windows/mainmenu.h"
 #include "ui/desktop/startup.h"
+#include "ui/windows/mainmenu.h"
 
 #include <QApplication>
 

@@ -2,9 +2,9 @@
 // and used in turn as a user would, then quit.
 
 #include "ui/desktop/firstpaint.h"
-#include "ui/windows/mainmenu.h"
 #include "ui/desktop/messages.h"
 #include "ui/desktop/startup.h"
+#include "ui/windows/mainmenu.h"
 
 #include <QAbstractButton>
 #include <QApplication>

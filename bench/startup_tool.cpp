@@ -2,8 +2,8 @@
 // paint.
 
 #include "ui/desktop/firstpaint.h"
-#include "ui/windows/mainmenu.h"
 #include "ui/desktop/startup.h"
+#include "ui/windows/mainmenu.h"
 
 #include <QApplication>
 

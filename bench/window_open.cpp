@@ -18,9 +18,9 @@
 #include "painted_texts.h"
 
 #include "ui/desktop/firstpaint.h"
-#include "ui/windows/mainmenu.h"
 #include "ui/desktop/messages.h"
 #include "ui/desktop/startup.h"
+#include "ui/windows/mainmenu.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // does, waits for its first paint and closes it; the exit code is that of the
 // tool's message loop.
 #include "ui/desktop/firstpaint.h"
-#include "ui/windows/mainmenu.h"
 #include "ui/desktop/startup.h"
+#include "ui/windows/mainmenu.h"
 
 #include <QApplication>
 #include <QTest>

@@ -6,10 +6,10 @@
 #include "model/scenario.h"
 #include "tests/ui/window_helpers.h"
 #include "ui/desktop/fileexport.h"
-#include "ui/windows/routecomparisonwindow.h"
+#include "ui/desktop/startup.h"
 #include "ui/windows/materialflowwindow.h"
 #include "ui/windows/resultswindow.h"
-#include "ui/desktop/startup.h"
+#include "ui/windows/routecomparisonwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "ui/windows/aboutwindow.h"
-#include "ui/look/pictures.h"
 #include "ui/desktop/scaling.h"
+#include "ui/look/pictures.h"
+#include "ui/windows/aboutwindow.h"
 
 #include <QApplication>
 #include <QLabel>

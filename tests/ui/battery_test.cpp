@@ -606,11 +606,7 @@ void BatteryTest::captionsLineUp_data()
 void BatteryTest::captionsLineUp()
 {
     QFETCH(double, fontFactor);
-    const QFont original = QApplication::font();
-    QFont font = original;
-    font.setPointSizeF(original.pointSizeF() * fontFactor);
-    QApplication::setFont(font);
-    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(original); });
+    const ScaledApplicationFont scaledFont(fontFactor);
 
     BatteryWindow window(std::nullopt);
     window.show();
@@ -725,11 +721,7 @@ void BatteryTest::separatorLines()
 void BatteryTest::groupTitlesClearOfTheirEdges()
 {
     QFETCH(double, fontFactor);
-    const QFont original = QApplication::font();
-    QFont font = original;
-    font.setPointSizeF(original.pointSizeF() * fontFactor);
-    QApplication::setFont(font);
-    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(original); });
+    const ScaledApplicationFont scaledFont(fontFactor);
 
     BatteryWindow window(std::nullopt);
     window.show();

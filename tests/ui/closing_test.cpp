@@ -4,9 +4,9 @@
 
 #include "model/routes.h"
 #include "model/scenario.h"
+#include "ui/desktop/messages.h"
 #include "ui/windows/mainmenu.h"
 #include "ui/windows/materialflowwindow.h"
-#include "ui/desktop/messages.h"
 #include "ui/windows/processwindow.h"
 #include "ui/windows/resultswindow.h"
 #include "window_helpers.h"

@@ -1,6 +1,6 @@
-#include "ui/windows/guidewindow.h"
-#include "ui/look/pictures.h"
 #include "ui/desktop/scaling.h"
+#include "ui/look/pictures.h"
+#include "ui/windows/guidewindow.h"
 #include "window_helpers.h"
 
 #include <QAbstractTextDocumentLayout>

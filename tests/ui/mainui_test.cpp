@@ -1,12 +1,12 @@
+#include "ui/desktop/scaling.h"
+#include "ui/look/contrast.h"
+#include "ui/look/marks.h"
 #include "ui/windows/aboutwindow.h"
 #include "ui/windows/batterywindow.h"
 #include "ui/windows/guidewindow.h"
 #include "ui/windows/mainmenu.h"
-#include "ui/look/contrast.h"
-#include "ui/look/marks.h"
 #include "ui/windows/processwindow.h"
 #include "ui/windows/resultswindow.h"
-#include "ui/desktop/scaling.h"
 #include "window_helpers.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 #include "model/elements.h"
-#include "model/wording.h"
 #include "model/flow.h"
 #include "model/scenario.h"
+#include "model/wording.h"
 #include "payload.h"
-#include "ui/widgets/grids.h"
-#include "ui/windows/materialflowwindow.h"
 #include "ui/desktop/scaling.h"
 #include "ui/look/texts.h"
+#include "ui/widgets/grids.h"
+#include "ui/windows/materialflowwindow.h"
 #include "window_helpers.h"
 
 #include <QAction>
@@ -764,11 +764,7 @@ void MaterialFlowTest::oneArrowIntoMetalHydrometallurgy_data()
 void MaterialFlowTest::oneArrowIntoMetalHydrometallurgy()
 {
     QFETCH(double, fontFactor);
-    const QFont original = QApplication::font();
-    QFont font = original;
-    font.setPointSizeF(original.pointSizeF() * fontFactor);
-    QApplication::setFont(font);
-    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(original); });
+    const ScaledApplicationFont scaledFont(fontFactor);
 
     MaterialFlowWindow window(everyStep());
     window.show();

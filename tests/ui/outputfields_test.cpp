@@ -2,8 +2,8 @@
 // figures selected and copied as the user does it, outside the Tab chain,
 // clearly output, and readable in the default and a dark palette.
 
-#include "ui/windows/batterywindow.h"
 #include "ui/look/contrast.h"
+#include "ui/windows/batterywindow.h"
 #include "ui/windows/materialflowwindow.h"
 #include "ui/windows/resultswindow.h"
 #include "window_helpers.h"
@@ -21,23 +21,6 @@
 using namespace vantrelrec;
 
 namespace {
-
-QPalette darkPalette()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(35, 35, 35));
-    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::Button, QColor(53, 53, 53));
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    dark.setColor(QPalette::HighlightedText, Qt::black);
-    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
-    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
-    return dark;
-}
 
 // A window with its figures filled in, shown and active.
 std::unique_ptr<QWidget> shownWindow(const QString& kind)

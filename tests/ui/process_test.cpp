@@ -2,9 +2,9 @@
 
 #include "model/scenario.h"
 #include "ui/desktop/messages.h"
-#include "ui/widgets/routediagram.h"
 #include "ui/desktop/scaling.h"
 #include "ui/look/texts.h"
+#include "ui/widgets/routediagram.h"
 #include "window_helpers.h"
 
 #include <QApplication>
@@ -830,11 +830,7 @@ void ProcessTest::diagramCornersAreSquare_data()
 void ProcessTest::diagramCornersAreSquare()
 {
     QFETCH(double, fontFactor);
-    const QFont original = QApplication::font();
-    QFont font = original;
-    font.setPointSizeF(original.pointSizeF() * fontFactor);
-    QApplication::setFont(font);
-    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(original); });
+    const ScaledApplicationFont scaledFont(fontFactor);
 
     ProcessWindow window(std::nullopt);
     window.show();
@@ -889,11 +885,7 @@ void ProcessTest::underlinesEndWithTheWords()
     QFETCH(double, fontFactor);
     QFETCH(QString, name);
     QFETCH(QString, word);
-    const QFont original = QApplication::font();
-    QFont font = original;
-    font.setPointSizeF(original.pointSizeF() * fontFactor);
-    QApplication::setFont(font);
-    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(original); });
+    const ScaledApplicationFont scaledFont(fontFactor);
 
     ProcessWindow window(std::nullopt);
     window.show();

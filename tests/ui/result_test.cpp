@@ -1,17 +1,17 @@
 #include "model/cells.h"
-#include "model/wording.h"
 #include "model/inventory.h"
 #include "model/pack.h"
 #include "model/recovery.h"
 #include "model/routes.h"
 #include "model/scenario.h"
+#include "model/wording.h"
 #include "payload.h"
-#include "ui/widgets/grids.h"
-#include "ui/windows/materialflowwindow.h"
-#include "ui/windows/resultswindow.h"
 #include "ui/desktop/scaling.h"
 #include "ui/desktop/tablecopy.h"
 #include "ui/look/texts.h"
+#include "ui/widgets/grids.h"
+#include "ui/windows/materialflowwindow.h"
+#include "ui/windows/resultswindow.h"
 #include "window_helpers.h"
 
 #include <QAction>
@@ -704,11 +704,7 @@ void ResultTest::totalsClearOfTheEdge_data()
 void ResultTest::totalsClearOfTheEdge()
 {
     QFETCH(double, fontFactor);
-    const QFont original = QApplication::font();
-    QFont font = original;
-    font.setPointSizeF(original.pointSizeF() * fontFactor);
-    QApplication::setFont(font);
-    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(original); });
+    const ScaledApplicationFont scaledFont(fontFactor);
 
     ResultsWindow window(lgZoeOn(Route{7, false, DismantlingLevel::None}));
     window.show();

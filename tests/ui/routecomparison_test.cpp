@@ -1,19 +1,20 @@
 #include "model/cells.h"
-#include "model/wording.h"
 #include "model/comparison.h"
 #include "model/inventory.h"
 #include "model/pack.h"
 #include "model/recovery.h"
 #include "model/routes.h"
 #include "model/targets.h"
-#include "ui/widgets/chartgeometry.h"
-#include "ui/widgets/recoverychart.h"
-#include "ui/windows/routecomparisonwindow.h"
-#include "ui/windows/mainmenu.h"
+#include "model/wording.h"
 #include "ui/desktop/messages.h"
-#include "ui/windows/resultswindow.h"
 #include "ui/desktop/tablecopy.h"
 #include "ui/look/texts.h"
+#include "ui/widgets/chartgeometry.h"
+#include "ui/widgets/recoverychart.h"
+#include "ui/windows/mainmenu.h"
+#include "ui/windows/resultswindow.h"
+#include "ui/windows/routecomparisonwindow.h"
+#include "window_helpers.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -154,18 +155,6 @@ QList<int> rowsIn(const QImage& image, int x, QRgb colour, int from, int to)
         }
     }
     return rows;
-}
-
-QPalette darkPalette()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
-    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    dark.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
-    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-    return dark;
 }
 
 }  // namespace

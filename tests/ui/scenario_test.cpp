@@ -3,10 +3,10 @@
 
 #include "model/recovery.h"
 #include "model/scenario.h"
+#include "ui/look/texts.h"
 #include "ui/windows/mainmenu.h"
 #include "ui/windows/materialflowwindow.h"
 #include "ui/windows/resultswindow.h"
-#include "ui/look/texts.h"
 #include "window_helpers.h"
 
 #include <QApplication>

@@ -3,10 +3,10 @@
 // one and a half times its size, in the default and a dark palette.
 
 #include "tests/model/confirmed_pack.h"
-#include "ui/windows/mainmenu.h"
-#include "ui/look/readability.h"
 #include "ui/desktop/scaling.h"
 #include "ui/desktop/startup.h"
+#include "ui/look/readability.h"
+#include "ui/windows/mainmenu.h"
 #include "window_helpers.h"
 
 #include <QAbstractButton>
@@ -31,27 +31,6 @@
 using namespace vantrelrec;
 
 namespace {
-
-// A dark desktop palette; its greyed text on the greyed field is 3 : 1.
-QPalette darkPalette()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(35, 35, 35));
-    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::Button, QColor(53, 53, 53));
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    dark.setColor(QPalette::HighlightedText, Qt::black);
-    dark.setColor(QPalette::Link, QColor(42, 130, 218));
-    dark.setColor(QPalette::Disabled, QPalette::Base, QColor(53, 53, 53));
-    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
-    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
-    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
-    return dark;
-}
 
 // Opens `name` the way the user does: from the main menu, the flow window
 // from a results window.

@@ -1,9 +1,9 @@
 // Output fields built under a second application in one process, after the
 // first has gone, keep their figures readable as the first one's did.
 
+#include "ui/desktop/scaling.h"
 #include "ui/look/contrast.h"
 #include "ui/widgets/controls.h"
-#include "ui/desktop/scaling.h"
 #include "window_helpers.h"
 
 #include <QApplication>

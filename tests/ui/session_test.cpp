@@ -8,21 +8,21 @@
 // VANTREL_SESSION_SEED=<seed> replays them.
 
 #include "model/cells.h"
-#include "model/wording.h"
 #include "model/flow.h"
+#include "model/inventory.h"
 #include "model/numbers.h"
 #include "model/pack.h"
-#include "model/inventory.h"
 #include "model/recovery.h"
 #include "model/routes.h"
 #include "model/scenario.h"
+#include "model/wording.h"
 #include "ui/desktop/fileexport.h"
+#include "ui/look/texts.h"
 #include "ui/windows/batterywindow.h"
 #include "ui/windows/mainmenu.h"
 #include "ui/windows/materialflowwindow.h"
 #include "ui/windows/processwindow.h"
 #include "ui/windows/resultswindow.h"
-#include "ui/look/texts.h"
 #include "window_helpers.h"
 
 #include <QAbstractButton>

@@ -1,9 +1,9 @@
 #include "model/scenario.h"
+#include "ui/desktop/startup.h"
 #include "ui/windows/batterywindow.h"
 #include "ui/windows/guidewindow.h"
 #include "ui/windows/materialflowwindow.h"
 #include "ui/windows/processwindow.h"
-#include "ui/desktop/startup.h"
 #include "window_helpers.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "window_helpers.h"
 
-#include "ui/windows/batterywindow.h"
 #include "ui/look/contrast.h"
+#include "ui/windows/batterywindow.h"
 #include "ui/windows/processwindow.h"
 
 #include <QAbstractButton>
@@ -176,6 +176,35 @@ void confirmThroughWindows(QWidget& menu, const QStringList& packClicks, const Q
     }
     QVERIFY(!route->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+ScaledApplicationFont::ScaledApplicationFont(double factor) : original(QApplication::font())
+{
+    QFont font = original;
+    font.setPointSizeF(original.pointSizeF() * factor);
+    QApplication::setFont(font);
+}
+
+ScaledApplicationFont::~ScaledApplicationFont() { QApplication::setFont(original); }
+
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    dark.setColor(QPalette::Link, QColor(42, 130, 218));
+    dark.setColor(QPalette::Disabled, QPalette::Base, QColor(53, 53, 53));
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
+    return dark;
 }
 
 QString shownSansSerifFace()

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFont>
+#include <QPalette>
 #include <QHash>
 #include <QList>
 #include <QPoint>
@@ -120,6 +122,22 @@ inline const QStringList process4Answers = {"Dno", "Tyes", "Myes", "Pyes"};
 // answer; every window closes again. The route message is dismissed.
 void confirmThroughWindows(QWidget& menu, const QStringList& packClicks = {},
                            const QStringList& routeClicks = process4Answers);
+
+// The application's font at `factor` times its size while this lives, as on
+// a desktop with a larger font; the font before it comes back when it goes.
+class ScaledApplicationFont {
+public:
+    explicit ScaledApplicationFont(double factor);
+    ~ScaledApplicationFont();
+    ScaledApplicationFont(const ScaledApplicationFont&) = delete;
+    ScaledApplicationFont& operator=(const ScaledApplicationFont&) = delete;
+
+private:
+    const QFont original;
+};
+
+// A dark desktop palette, its greyed texts as dark desktops grey them.
+QPalette darkPalette();
 
 // The face the windows' sans-serif texts are drawn in: the designed one
 // where it is installed, else the desktop's own.

@@ -1,8 +1,8 @@
 #include "ui/desktop/startup.h"
 
 #include "ui/desktop/firstpaint.h"
-#include "ui/look/marks.h"
 #include "ui/desktop/screenfit.h"
+#include "ui/look/marks.h"
 
 #include <QApplication>
 #include <QWidget>

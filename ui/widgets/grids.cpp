@@ -1,7 +1,7 @@
 #include "ui/widgets/grids.h"
 
-#include "ui/widgets/frames.h"
 #include "ui/desktop/scaling.h"
+#include "ui/widgets/frames.h"
 
 #include <QContextMenuEvent>
 #include <QFontMetrics>

@@ -9,8 +9,8 @@
 #include "model/routes.h"
 #include "model/tables.h"
 #include "model/wording.h"
-#include "ui/widgets/routediagram.h"
 #include "ui/look/texts.h"
+#include "ui/widgets/routediagram.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "ui/windows/aboutwindow.h"
 
 #include "ui/desktop/accessibility.h"
-#include "ui/widgets/controls.h"
 #include "ui/desktop/keyboard.h"
-#include "ui/look/pictures.h"
 #include "ui/desktop/scaling.h"
+#include "ui/look/pictures.h"
+#include "ui/widgets/controls.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,13 +1,13 @@
 #include "ui/windows/batterywindow.h"
 
 #include "ui/desktop/accessibility.h"
-#include "ui/widgets/arrows.h"
-#include "ui/widgets/controls.h"
 #include "ui/desktop/keyboard.h"
+#include "ui/desktop/scaling.h"
 #include "ui/look/grouptitles.h"
 #include "ui/look/readability.h"
-#include "ui/desktop/scaling.h"
 #include "ui/look/texts.h"
+#include "ui/widgets/arrows.h"
+#include "ui/widgets/controls.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

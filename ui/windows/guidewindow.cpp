@@ -1,12 +1,12 @@
 #include "ui/windows/guidewindow.h"
 
 #include "ui/desktop/accessibility.h"
-#include "ui/widgets/controls.h"
 #include "ui/desktop/keyboard.h"
-#include "ui/look/pictures.h"
 #include "ui/desktop/scaling.h"
-#include "ui/widgets/textbox.h"
+#include "ui/look/pictures.h"
 #include "ui/look/texts.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/textbox.h"
 
 #include <QCoreApplication>
 #include <QLabel>

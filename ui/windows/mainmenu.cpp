@@ -1,19 +1,19 @@
 #include "ui/windows/mainmenu.h"
 
-#include "ui/windows/aboutwindow.h"
 #include "ui/desktop/accessibility.h"
-#include "ui/windows/batterywindow.h"
-#include "ui/windows/routecomparisonwindow.h"
-#include "ui/widgets/controls.h"
-#include "ui/widgets/frames.h"
-#include "ui/windows/guidewindow.h"
 #include "ui/desktop/keyboard.h"
-#include "ui/look/pictures.h"
-#include "ui/windows/processwindow.h"
-#include "ui/windows/resultswindow.h"
 #include "ui/desktop/scaling.h"
 #include "ui/desktop/startup.h"
+#include "ui/look/pictures.h"
 #include "ui/look/texts.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/frames.h"
+#include "ui/windows/aboutwindow.h"
+#include "ui/windows/batterywindow.h"
+#include "ui/windows/guidewindow.h"
+#include "ui/windows/processwindow.h"
+#include "ui/windows/resultswindow.h"
+#include "ui/windows/routecomparisonwindow.h"
 
 #include <QCloseEvent>
 #include <QLabel>

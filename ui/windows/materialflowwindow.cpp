@@ -6,14 +6,14 @@
 #include "model/tables.h"
 #include "ui/desktop/accessibility.h"
 #include "ui/desktop/fileexport.h"
-#include "ui/widgets/report.h"
+#include "ui/desktop/keyboard.h"
+#include "ui/desktop/tablecopy.h"
+#include "ui/look/readability.h"
+#include "ui/look/texts.h"
 #include "ui/widgets/arrows.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/grids.h"
-#include "ui/desktop/keyboard.h"
-#include "ui/look/readability.h"
-#include "ui/desktop/tablecopy.h"
-#include "ui/look/texts.h"
+#include "ui/widgets/report.h"
 
 #include <QAction>
 #include <QItemSelectionModel>

@@ -1,11 +1,11 @@
 #include "ui/windows/processwindow.h"
 
 #include "model/routes.h"
-#include "ui/widgets/controls.h"
 #include "ui/desktop/keyboard.h"
 #include "ui/desktop/messages.h"
 #include "ui/desktop/scaling.h"
 #include "ui/look/texts.h"
+#include "ui/widgets/controls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

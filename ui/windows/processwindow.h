@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/routes.h"
-#include "ui/widgets/routediagram.h"
 #include "ui/desktop/scaling.h"
+#include "ui/widgets/routediagram.h"
 
 #include <QDialog>
 

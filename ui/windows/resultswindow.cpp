@@ -6,16 +6,16 @@
 #include "model/tables.h"
 #include "ui/desktop/accessibility.h"
 #include "ui/desktop/fileexport.h"
-#include "ui/desktop/messages.h"
-#include "ui/widgets/report.h"
-#include "ui/windows/routecomparisonwindow.h"
-#include "ui/widgets/controls.h"
-#include "ui/widgets/grids.h"
 #include "ui/desktop/keyboard.h"
-#include "ui/windows/materialflowwindow.h"
+#include "ui/desktop/messages.h"
 #include "ui/desktop/scaling.h"
 #include "ui/desktop/tablecopy.h"
 #include "ui/look/texts.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/grids.h"
+#include "ui/widgets/report.h"
+#include "ui/windows/materialflowwindow.h"
+#include "ui/windows/routecomparisonwindow.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -8,13 +8,13 @@
 #include "model/tables.h"
 #include "model/targets.h"
 #include "ui/desktop/accessibility.h"
-#include "ui/widgets/recoverychart.h"
-#include "ui/widgets/grids.h"
 #include "ui/desktop/keyboard.h"
 #include "ui/desktop/messages.h"
 #include "ui/desktop/scaling.h"
 #include "ui/desktop/tablecopy.h"
 #include "ui/look/texts.h"
+#include "ui/widgets/grids.h"
+#include "ui/widgets/recoverychart.h"
 
 #include <QAction>
 #include <QCheckBox>
