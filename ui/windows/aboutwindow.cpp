@@ -27,18 +27,22 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
               scale, 49, 93);
     auto* developerLogo = new PictureBox(this, "pictureBox2", QStringLiteral(":/firmlogo.pixels"), scale.size(154, 37));
     scale.move(developerLogo, 52, 135);
-    // The address opens the desktop's mail program.
-    QLabel* contactNote = makeLabel(this, "label2",
-                                    QStringLiteral("Vantrel Recycling Lab is responsible for developing this "
-                                                   "recycling calculation tool.<br>"
-                                                   "For technical and commercial questions, please contact "
-                                                   "<a href=\"mailto:%1\">%1</a>")
-                                        .arg(QStringLiteral("info@vantrel-recycling.example")),
-                                    scale, 49, 189);
+    // The address opens the desktop's mail program. Everything that changes
+    // how the label lays out its text is set before the text, so that the
+    // text is laid out only for its size and its paint.
+    auto* contactNote = new QLabel(this);
+    contactNote->setObjectName(QStringLiteral("label2"));
     contactNote->setTextFormat(Qt::RichText);
     contactNote->setOpenExternalLinks(true);
     contactNote->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     contactNote->setFocusPolicy(Qt::NoFocus);
+    contactNote->ensurePolished();
+    contactNote->setText(QStringLiteral("Vantrel Recycling Lab is responsible for developing this "
+                                        "recycling calculation tool.<br>"
+                                        "For technical and commercial questions, please contact "
+                                        "<a href=\"mailto:%1\">%1</a>")
+                             .arg(QStringLiteral("info@vantrel-recycling.example")));
+    scale.move(contactNote, 49, 189);
     contactNote->adjustSize();
     makeLabel(this, "labelVersion", QStringLiteral("Version " VANTREL_VERSION), scale, 49, 228);
     auto* closeButton = makeButton<QPushButton>(this, "buttonClose", QStringLiteral("Close"), scale, 406, 249, 84, 27);
