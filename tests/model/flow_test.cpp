@@ -29,11 +29,11 @@ struct FlowCase {
     std::vector<Shown> boxes;  // every box shown; all others absent
 };
 
-Scenario withRoute(Scenario state, std::int32_t cas, bool slag, std::int32_t dismant)
+Scenario withRoute(Scenario state, std::int32_t code, bool slag, std::int32_t dismantling)
 {
-    state.route.code = cas;
+    state.route.code = code;
     state.route.slagToMineralHydro = slag;
-    state.route.dismantling = static_cast<DismantlingLevel>(dismant);
+    state.route.dismantling = static_cast<DismantlingLevel>(dismantling);
     return state;
 }
 
@@ -214,17 +214,17 @@ TEST(FlowSteps, BoxesBelongToTheShownSteps)
         {FlowPanel::MineralHydro, {Q::MineralHydroCollected, Q::MineralHydroRecycled, Q::MineralHydroLost}},
         {FlowPanel::MetalHydro, {Q::MetalHydroCollected, Q::MetalHydroRecycled, Q::MetalHydroLost}},
     }};
-    for (std::int32_t cas = 0; cas < 8; ++cas) {
+    for (std::int32_t code = 0; code < 8; ++code) {
         for (bool slag : {false, true}) {
             for (std::int32_t level : {0, 1, 2}) {
-                const auto shown = shownSteps(Route{cas, slag, static_cast<DismantlingLevel>(level)});
+                const auto shown = shownSteps(Route{code, slag, static_cast<DismantlingLevel>(level)});
                 for (int element : {5, modulePackSteelElement}) {
-                    const MaterialFlow flow = materialFlow(withRoute(pack, cas, slag, level), element);
+                    const MaterialFlow flow = materialFlow(withRoute(pack, code, slag, level), element);
                     EXPECT_TRUE(flow[Q::Input].has_value());
                     for (const auto& [panel, quantities] : panels) {
                         for (Q quantity : quantities) {
                             EXPECT_EQ(flow[quantity].has_value(), shown[panelIndex(panel)])
-                                << "route " << cas << " slag " << slag << " level " << level << " quantity "
+                                << "route " << code << " slag " << slag << " level " << level << " quantity "
                                 << quantityIndex(quantity);
                         }
                     }
@@ -256,12 +256,12 @@ struct Placement {
 };
 
 struct PlacementCase {
-    std::int32_t cas;
+    std::int32_t code;
     bool slag;
     std::vector<Placement> placed;  // with d = 0; every other step panel hidden
 };
 
-void PrintTo(const PlacementCase& c, std::ostream* os) { *os << "route " << c.cas << " slag " << c.slag; }
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << "route " << c.code << " slag " << c.slag; }
 
 class PanelPlacements : public ::testing::TestWithParam<PlacementCase> {};
 
@@ -273,23 +273,23 @@ constexpr std::array<std::pair<int, int>, flowPanelCount> design = {{
 TEST_P(PanelPlacements, ByRouteSlagAndDismantling)
 {
     const PlacementCase& c = GetParam();
-    for (std::int32_t dismant : {0, 1, 2}) {
-        const int d = dismant == 0 ? 0 : 175;
-        const auto placements = panelPlacements(Route{c.cas, c.slag, static_cast<DismantlingLevel>(dismant)});
+    for (std::int32_t dismantling : {0, 1, 2}) {
+        const int d = dismantling == 0 ? 0 : 175;
+        const auto placements = panelPlacements(Route{c.code, c.slag, static_cast<DismantlingLevel>(dismantling)});
         std::array<bool, flowPanelCount> visible{};
         for (const Placement& p : c.placed) {
             const PanelPlacement& got = placements[panelIndex(p.panel)];
             visible[panelIndex(p.panel)] = true;
-            EXPECT_TRUE(got.visible) << "panel " << panelIndex(p.panel) << " dismant " << dismant;
-            EXPECT_EQ(got.x, p.x + d) << "panel " << panelIndex(p.panel) << " dismant " << dismant;
-            EXPECT_EQ(got.y, p.y) << "panel " << panelIndex(p.panel) << " dismant " << dismant;
+            EXPECT_TRUE(got.visible) << "panel " << panelIndex(p.panel) << " dismantling " << dismantling;
+            EXPECT_EQ(got.x, p.x + d) << "panel " << panelIndex(p.panel) << " dismantling " << dismantling;
+            EXPECT_EQ(got.y, p.y) << "panel " << panelIndex(p.panel) << " dismantling " << dismantling;
         }
-        visible[panelIndex(FlowPanel::Dismantle)] = dismant != 0;
+        visible[panelIndex(FlowPanel::Dismantle)] = dismantling != 0;
         for (std::size_t i = 0; i < flowPanelCount; ++i) {
-            EXPECT_EQ(placements[i].visible, visible[i]) << "panel " << i << " dismant " << dismant;
+            EXPECT_EQ(placements[i].visible, visible[i]) << "panel " << i << " dismantling " << dismantling;
             if (!visible[i] || i == panelIndex(FlowPanel::Dismantle)) {
-                EXPECT_EQ(placements[i].x, design[i].first) << "panel " << i << " dismant " << dismant;
-                EXPECT_EQ(placements[i].y, design[i].second) << "panel " << i << " dismant " << dismant;
+                EXPECT_EQ(placements[i].x, design[i].first) << "panel " << i << " dismantling " << dismantling;
+                EXPECT_EQ(placements[i].y, design[i].second) << "panel " << i << " dismantling " << dismantling;
             }
         }
     }

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompositionCase{4, 1, {"6732.6", "12", "270", "43.1", "72", "423", "7552.7"},
                         {"87523.8", "0", "4.6", "0", "52", "0", "87580.4"}}));
 
-TEST(PackComposition, PackmetalOfEachConfiguration)
+TEST(PackComposition, ModuleAndPackLevelMassesOfEachConfiguration)
 {
     const ModulePackMasses zoeMetals = {12.0, 72.0, 43.1, 40.2, 0.0, 0.0};
     const ModulePackMasses egoMetals = {12.0, 72.0, 43.1, 0.0, 52.0, 0.0};

@@ -12,11 +12,11 @@
 namespace vantrelrec {
 namespace {
 
-Scenario route(Scenario state, std::int32_t cas, bool slag, std::int32_t dismant)
+Scenario route(Scenario state, std::int32_t code, bool slag, std::int32_t dismantling)
 {
-    state.route.code = cas;
+    state.route.code = code;
     state.route.slagToMineralHydro = slag;
-    state.route.dismantling = static_cast<DismantlingLevel>(dismant);
+    state.route.dismantling = static_cast<DismantlingLevel>(dismantling);
     return state;
 }
 
@@ -33,9 +33,9 @@ struct RowCase {
     int element;
     double mass;
     double packLevelSteel;
-    std::int32_t cas;
+    std::int32_t code;
     bool slag;
-    std::int32_t dismant;
+    std::int32_t dismantling;
     const char* recycled;
     const char* rate;
 };
@@ -49,7 +49,7 @@ TEST_P(RecoveryRows, RecycledMassAndRate)
     const RowCase& c = GetParam();
     Scenario state = single(c.element, c.mass);
     state.pack.modulePackMasses[packLevelSteelSlot] = c.packLevelSteel;
-    const Recovery result = recovery(route(state, c.cas, c.slag, c.dismant));
+    const Recovery result = recovery(route(state, c.code, c.slag, c.dismantling));
     ASSERT_EQ(result.rows.size(), 1u);
     const RecoveryRow& row = result.rows[0];
     EXPECT_EQ(row.element, c.element);
@@ -94,12 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RecoveryDismantling, CellLevelMakesModuleMaterialsIndependentOfTheRoute)
 {
     const Scenario pack = lgZoe();
-    for (std::int32_t cas = 0; cas < 8; ++cas) {
+    for (std::int32_t code = 0; code < 8; ++code) {
         for (bool slag : {false, true}) {
-            const Scenario state = route(pack, cas, slag, 2);
+            const Scenario state = route(pack, code, slag, 2);
             for (int e = firstModuleElement; e <= lastModuleElement; ++e) {
                 const double mass = state.pack.masses[static_cast<std::size_t>(e)];
-                EXPECT_EQ(recoveredMass(state, e), mass * 0.999) << "route " << cas << " element " << e;
+                EXPECT_EQ(recoveredMass(state, e), mass * 0.999) << "route " << code << " element " << e;
             }
         }
     }
@@ -108,11 +108,11 @@ TEST(RecoveryDismantling, CellLevelMakesModuleMaterialsIndependentOfTheRoute)
 TEST(RecoveryDismantling, NeverChangesCellMaterials)
 {
     const Scenario pack = lgZoe();
-    for (std::int32_t cas = 0; cas < 8; ++cas) {
+    for (std::int32_t code = 0; code < 8; ++code) {
         for (bool slag : {false, true}) {
-            const Recovery none = recovery(route(pack, cas, slag, 0));
+            const Recovery none = recovery(route(pack, code, slag, 0));
             for (std::int32_t level : {1, 2}) {
-                const Recovery dismantled = recovery(route(pack, cas, slag, level));
+                const Recovery dismantled = recovery(route(pack, code, slag, level));
                 ASSERT_EQ(dismantled.rows.size(), none.rows.size());
                 for (std::size_t i = 0; i < none.rows.size(); ++i) {
                     if (isModuleElement(none.rows[i].element)) {
@@ -149,9 +149,9 @@ TEST(RecoveryRowsOfAPack, ElementOrderLabelsAndRowCount)
 }
 
 struct TotalsCase {
-    std::int32_t cas;
+    std::int32_t code;
     bool slag;
-    std::int32_t dismant;
+    std::int32_t dismantling;
     const char* wholeRecycled;
     const char* wholeRate;
     const char* regulationRecycled;
@@ -160,7 +160,7 @@ struct TotalsCase {
 
 void PrintTo(const TotalsCase& c, std::ostream* os)
 {
-    *os << "route " << c.cas << " slag " << c.slag << " level " << c.dismant;
+    *os << "route " << c.code << " slag " << c.slag << " level " << c.dismantling;
 }
 
 class RecoveryTotals : public ::testing::TestWithParam<TotalsCase> {};
@@ -168,7 +168,7 @@ class RecoveryTotals : public ::testing::TestWithParam<TotalsCase> {};
 TEST_P(RecoveryTotals, BothBasesOfTheLgZoePack)
 {
     const TotalsCase& c = GetParam();
-    const Recovery result = recovery(route(lgZoe(), c.cas, c.slag, c.dismant));
+    const Recovery result = recovery(route(lgZoe(), c.code, c.slag, c.dismantling));
     EXPECT_EQ(result.wholePack.initialMassText, "174328.4");
     EXPECT_EQ(result.wholePack.recycledMassText, c.wholeRecycled);
     EXPECT_EQ(result.wholePack.rateText, std::string("Total recovery rate:   ") + c.wholeRate);
@@ -191,11 +191,11 @@ INSTANTIATE_TEST_SUITE_P(Routes, RecoveryTotals,
                                            TotalsCase{7, true, 2, "77600.76", "44.5%", "101131.023", "58%"}));
 
 struct CarbonCase {
-    std::int32_t cas;
+    std::int32_t code;
     double carbon;
 };
 
-void PrintTo(const CarbonCase& c, std::ostream* os) { *os << "route " << c.cas; }
+void PrintTo(const CarbonCase& c, std::ostream* os) { *os << "route " << c.code; }
 
 class CarbonIntoPyro : public ::testing::TestWithParam<CarbonCase> {};
 
@@ -203,7 +203,7 @@ TEST_P(CarbonIntoPyro, CarbonThatReachesPyrometallurgy)
 {
     Scenario state = single(carbonElement, 1000.0);
     for (bool slag : {false, true}) {
-        EXPECT_EQ(carbonIntoPyro(route(state, GetParam().cas, slag, 0)), GetParam().carbon);
+        EXPECT_EQ(carbonIntoPyro(route(state, GetParam().code, slag, 0)), GetParam().carbon);
     }
 }
 
@@ -244,8 +244,8 @@ TEST(RecoveryRegulationBasis, SumsAllButTheLastThreeRowsPlusCarbon)
 // quotient 0 / 0.
 TEST(RecoveryEmptyBasis, NoPackConfirmed)
 {
-    for (std::int32_t cas = 0; cas < 8; ++cas) {
-        const Recovery result = recovery(route({}, cas, true, 1));
+    for (std::int32_t code = 0; code < 8; ++code) {
+        const Recovery result = recovery(route({}, code, true, 1));
         EXPECT_TRUE(result.rows.empty());
         EXPECT_EQ(result.rows.size(), 0u);
         for (const RecoveryBasis* basis : {&result.wholePack, &result.regulation}) {

@@ -34,10 +34,10 @@ INSTANTIATE_TEST_SUITE_P(Rates, PercentFractionTest,
                                          FractionCase{"83.63%", "0.8363"}, FractionCase{"150.25%", "1.5025"},
                                          FractionCase{"-12.5%", "-0.125"}, FractionCase{"1E-05%", "1E-7"}));
 
-Scenario routeSeven(Scenario state, std::int32_t dismant)
+Scenario routeSeven(Scenario state, std::int32_t dismantling)
 {
     state.route.code = 7;
-    state.route.dismantling = static_cast<DismantlingLevel>(dismant);
+    state.route.dismantling = static_cast<DismantlingLevel>(dismantling);
     state.route.slagToMineralHydro = true;
     return state;
 }

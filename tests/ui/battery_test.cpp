@@ -54,8 +54,8 @@ QStringList massTexts(const ConfirmedPack& pack)
     return result;
 }
 
-const QStringList zoePackmetal = {"12", "72", "43.1", "40.2", "0", "0"};
-const QStringList egoPackmetal = {"12", "72", "43.1", "0", "52", "0"};
+const QStringList zoeModulePackMasses = {"12", "72", "43.1", "40.2", "0", "0"};
+const QStringList egoModulePackMasses = {"12", "72", "43.1", "0", "52", "0"};
 
 }  // namespace
 
@@ -360,7 +360,7 @@ void BatteryTest::blocks_data()
     QTest::addColumn<QString>("moduleTotal");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("pack");
-    QTest::addColumn<QStringList>("packmetal");
+    QTest::addColumn<QStringList>("modulePackMasses");
 
     const auto pack = [](const char* modules, const char* total, bool zoe) {
         return zoe ? QStringList{modules, "40.2", "5", "0", "0", "0", total}
@@ -385,19 +385,19 @@ void BatteryTest::blocks_data()
     for (const auto& cell : cells) {
         QTest::addRow("%s, Renault ZOE", cell.name)
             << QStringList{cell.button} << cell.moduleCells << cell.moduleTotal << zoeCaption
-            << pack(cell.zoeModules, cell.zoeTotal, true) << zoePackmetal;
+            << pack(cell.zoeModules, cell.zoeTotal, true) << zoeModulePackMasses;
         // A change of cell keeps the configuration chosen before it.
         QTest::addRow("%s after e. GO.", cell.name)
             << QStringList{"radioButton7", cell.button} << cell.moduleCells << cell.moduleTotal << egoCaption
-            << pack(cell.egoModules, cell.egoTotal, false) << egoPackmetal;
+            << pack(cell.egoModules, cell.egoTotal, false) << egoModulePackMasses;
         QTest::addRow("%s, then e. GO.", cell.name)
             << QStringList{cell.button, "radioButton7"} << cell.moduleCells << cell.moduleTotal << egoCaption
-            << pack(cell.egoModules, cell.egoTotal, false) << egoPackmetal;
+            << pack(cell.egoModules, cell.egoTotal, false) << egoModulePackMasses;
     }
     QTest::newRow("e. GO. and back") << QStringList{"radioButton7", "radioButton6"} << "6703.2" << "7523.3"
-                                     << zoeCaption << pack("174283.2", "174328.4", true) << zoePackmetal;
+                                     << zoeCaption << pack("174283.2", "174328.4", true) << zoeModulePackMasses;
     QTest::newRow("another cell and back") << QStringList{"radioButton3", "radioButton1"} << "6703.2" << "7523.3"
-                                           << zoeCaption << pack("174283.2", "174328.4", true) << zoePackmetal;
+                                           << zoeCaption << pack("174283.2", "174328.4", true) << zoeModulePackMasses;
 }
 
 void BatteryTest::blocks()
@@ -407,7 +407,7 @@ void BatteryTest::blocks()
     QFETCH(QString, moduleTotal);
     QFETCH(QString, caption);
     QFETCH(QStringList, pack);
-    QFETCH(QStringList, packmetal);
+    QFETCH(QStringList, modulePackMasses);
     BatteryWindow window(std::nullopt);
     listen(window);
     window.show();
@@ -423,7 +423,7 @@ void BatteryTest::blocks()
     // configuration shown.
     click(window, "button1");
     QCOMPARE(confirmed.size(), 1);
-    QCOMPARE(texts(confirmed.first().modulePackMasses), packmetal);
+    QCOMPARE(texts(confirmed.first().modulePackMasses), modulePackMasses);
 }
 
 void BatteryTest::reportOrderDoesNotMatter_data()
@@ -434,13 +434,13 @@ void BatteryTest::reportOrderDoesNotMatter_data()
     QTest::addColumn<QString>("cellTotal");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("packTotal");
-    QTest::addColumn<QStringList>("packmetal");
+    QTest::addColumn<QStringList>("modulePackMasses");
     for (bool losingFirst : {true, false}) {
         const char* order = losingFirst ? "losing button first" : "gaining button first";
         QTest::addRow("cell, %s", order) << "radioButton1" << "radioButton3" << losingFirst << "68.9" << zoeCaption
-                                         << "175602.4" << zoePackmetal;
+                                         << "175602.4" << zoeModulePackMasses;
         QTest::addRow("configuration, %s", order) << "radioButton6" << "radioButton7" << losingFirst << "68.4"
-                                                  << egoCaption << "87198.2" << egoPackmetal;
+                                                  << egoCaption << "87198.2" << egoModulePackMasses;
     }
 }
 
@@ -452,7 +452,7 @@ void BatteryTest::reportOrderDoesNotMatter()
     QFETCH(QString, cellTotal);
     QFETCH(QString, caption);
     QFETCH(QString, packTotal);
-    QFETCH(QStringList, packmetal);
+    QFETCH(QStringList, modulePackMasses);
     BatteryWindow window(std::nullopt);
     auto* lost = window.findChild<QRadioButton*>(losing);
     auto* gained = window.findChild<QRadioButton*>(gaining);
@@ -478,7 +478,7 @@ void BatteryTest::reportOrderDoesNotMatter()
     listen(window);
     window.findChild<QPushButton*>(QStringLiteral("button1"))->click();
     QCOMPARE(confirmed.size(), 1);
-    QCOMPARE(texts(confirmed.first().modulePackMasses), packmetal);
+    QCOMPARE(texts(confirmed.first().modulePackMasses), modulePackMasses);
 }
 
 // What the window shows stays its own until "Ok": choosing and closing
@@ -504,32 +504,32 @@ void BatteryTest::okConfirmsTheShownPack_data()
     QTest::addColumn<QStringList>("metal");
     QTest::addColumn<QString>("battotal");
     QTest::addColumn<QString>("total");
-    QTest::addColumn<QStringList>("packmetal");
+    QTest::addColumn<QStringList>("modulePackMasses");
 
     QTest::newRow("LG, Renault ZOE") << QStringList{} << 0 << 0
                                      << QStringList{"29047.2", "0", "14523.6", "6370", "4329.052", "1449.812",
                                                     "31541.692", "3200.288", "0", "0", "32104.8", "3567.2", "0",
                                                     "352.2", "1872", "1120.6"}
-                                     << "174283.2" << "174328.4" << zoePackmetal;
+                                     << "174283.2" << "174328.4" << zoeModulePackMasses;
     QTest::newRow("LG, e. GO.") << QStringList{"radioButton7"} << 0 << 1
                                 << QStringList{"14523.6", "0", "7261.8", "3185", "2164.526", "724.906", "15770.846",
                                                "1600.144", "0", "0", "16052.4", "1783.6", "0", "156", "988", "560.3"}
-                                << "87141.6" << "87198.2" << egoPackmetal;
+                                << "87141.6" << "87198.2" << egoModulePackMasses;
     QTest::newRow("Samsung 48G, Renault ZOE")
         << QStringList{"radioButton2"} << 1 << 0
         << QStringList{"31085.6", "0", "16052.4", "6115.2", "4494.672", "1921.192", "32219.46", "0", "168.168", "0",
                        "30728.88", "3414.32", "0", "352.2", "1872", "1120.6"}
-        << "169951.6" << "169996.8" << zoePackmetal;
+        << "169951.6" << "169996.8" << zoeModulePackMasses;
     QTest::newRow("e. GO., then Sony 50EL")
         << QStringList{"radioButton7", "radioButton5"} << 4 << 1
         << QStringList{"14651", "0", "7898.8", "3057.6", "2275.364", "735.098", "15781.038", "1801.436", "0", "0",
                        "18727.8", "0", "0", "156", "988", "560.3"}
-        << "87523.8" << "87580.4" << egoPackmetal;
+        << "87523.8" << "87580.4" << egoModulePackMasses;
     QTest::newRow("Samsung 48G, e. GO.")
         << QStringList{"radioButton2", "radioButton7"} << 1 << 1
         << QStringList{"15542.8", "0", "8026.2", "3057.6", "2247.336", "960.596", "16109.73", "0", "84.084", "0",
                        "15364.44", "1707.16", "0", "156", "988", "560.3"}
-        << "84975.8" << "85032.4" << egoPackmetal;
+        << "84975.8" << "85032.4" << egoModulePackMasses;
 }
 
 void BatteryTest::okConfirmsTheShownPack()
@@ -540,7 +540,7 @@ void BatteryTest::okConfirmsTheShownPack()
     QFETCH(QStringList, metal);
     QFETCH(QString, battotal);
     QFETCH(QString, total);
-    QFETCH(QStringList, packmetal);
+    QFETCH(QStringList, modulePackMasses);
 
     BatteryWindow window(std::nullopt);
     listen(window);
@@ -559,7 +559,7 @@ void BatteryTest::okConfirmsTheShownPack()
     QCOMPARE(massTexts(pack), metal);
     QCOMPARE(numberQText(pack.cellsMass), battotal);
     QCOMPARE(numberQText(pack.packMass), total);
-    QCOMPARE(texts(pack.modulePackMasses), packmetal);
+    QCOMPARE(texts(pack.modulePackMasses), modulePackMasses);
 }
 
 void BatteryTest::opensOnTheConfirmedPack_data()

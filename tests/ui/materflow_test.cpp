@@ -39,12 +39,12 @@ Scenario everyStep()
 }
 
 // One element of the pack with a mass on a route.
-Scenario oneElement(int element, double mass, int cas, int dismant, bool slag)
+Scenario oneElement(int element, double mass, int code, int dismantling, bool slag)
 {
     Scenario state;
     state.pack.masses[static_cast<std::size_t>(element)] = mass;
-    state.route.code = cas;
-    state.route.dismantling = static_cast<DismantlingLevel>(dismant);
+    state.route.code = code;
+    state.route.dismantling = static_cast<DismantlingLevel>(dismantling);
     state.route.slagToMineralHydro = slag;
     return state;
 }
@@ -451,13 +451,13 @@ void MaterialFlowTest::arrows()
 
 void MaterialFlowTest::panelPlacements_data()
 {
-    QTest::addColumn<int>("cas");
-    QTest::addColumn<int>("dismant");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("dismantling");
     QTest::addColumn<bool>("slag");
-    for (int cas = 0; cas <= 7; ++cas) {
-        for (int dismant = 0; dismant <= 2; ++dismant) {
+    for (int code = 0; code <= 7; ++code) {
+        for (int dismantling = 0; dismantling <= 2; ++dismantling) {
             for (const bool slag : {false, true}) {
-                QTest::addRow("code %d level %d slag %s", cas, dismant, slag ? "on" : "off") << cas << dismant << slag;
+                QTest::addRow("code %d level %d slag %s", code, dismantling, slag ? "on" : "off") << code << dismantling << slag;
             }
         }
     }
@@ -466,12 +466,12 @@ void MaterialFlowTest::panelPlacements_data()
 // The panels stand where the model places them, and show when it shows them.
 void MaterialFlowTest::panelPlacements()
 {
-    QFETCH(int, cas);
-    QFETCH(int, dismant);
+    QFETCH(int, code);
+    QFETCH(int, dismantling);
     QFETCH(bool, slag);
     Scenario state;
-    state.route.code = cas;
-    state.route.dismantling = static_cast<DismantlingLevel>(dismant);
+    state.route.code = code;
+    state.route.dismantling = static_cast<DismantlingLevel>(dismantling);
     state.route.slagToMineralHydro = slag;
     MaterialFlowWindow window(state);
     window.show();
@@ -707,8 +707,8 @@ void MaterialFlowTest::copyActionsOfTheGrid()
 
 void MaterialFlowTest::copyShownFlow_data()
 {
-    QTest::addColumn<int>("cas");
-    QTest::addColumn<int>("dismant");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("dismantling");
     QTest::addColumn<bool>("slag");
     QTest::addColumn<QString>("element");
     QTest::addColumn<int>("boxes");
@@ -720,14 +720,14 @@ void MaterialFlowTest::copyShownFlow_data()
 
 void MaterialFlowTest::copyShownFlow()
 {
-    QFETCH(int, cas);
-    QFETCH(int, dismant);
+    QFETCH(int, code);
+    QFETCH(int, dismantling);
     QFETCH(bool, slag);
     QFETCH(QString, element);
     QFETCH(int, boxes);
     Scenario state = lgZoe();
-    state.route.code = cas;
-    state.route.dismantling = static_cast<DismantlingLevel>(dismant);
+    state.route.code = code;
+    state.route.dismantling = static_cast<DismantlingLevel>(dismantling);
     state.route.slagToMineralHydro = slag;
     MaterialFlowWindow window(state);
     showActive(window);

@@ -396,9 +396,9 @@ void ProcessTest::dismantlingLevel()
 void ProcessTest::confirmation_data()
 {
     QTest::addColumn<QStringList>("clicks");
-    QTest::addColumn<int>("cas");
+    QTest::addColumn<int>("code");
     QTest::addColumn<bool>("slag");
-    QTest::addColumn<int>("dismant");
+    QTest::addColumn<int>("dismantling");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("closes");
 
@@ -428,9 +428,9 @@ void ProcessTest::confirmation_data()
 void ProcessTest::confirmation()
 {
     QFETCH(QStringList, clicks);
-    QFETCH(int, cas);
+    QFETCH(int, code);
     QFETCH(bool, slag);
-    QFETCH(int, dismant);
+    QFETCH(int, dismantling);
     QFETCH(QString, message);
     QFETCH(bool, closes);
     ProcessWindow window(std::nullopt);
@@ -442,7 +442,7 @@ void ProcessTest::confirmation()
     click(window, "buttonOk");
     QCOMPARE(messages, QStringList{message});
     if (closes) {
-        QCOMPARE(confirmed, QList<Route>{(Route{cas, slag, static_cast<DismantlingLevel>(dismant)})});
+        QCOMPARE(confirmed, QList<Route>{(Route{code, slag, static_cast<DismantlingLevel>(dismantling)})});
     } else {
         QVERIFY(confirmed.isEmpty());
     }
@@ -473,7 +473,7 @@ void ProcessTest::messageBoxDefersClose_data()
 {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("cas");
+    QTest::addColumn<int>("code");
     QTest::addColumn<bool>("closes");
     QTest::newRow("accepted") << QStringList{"Dyes", "dismantcell", "Tyes", "Myes", "Pyes"}
                               << QStringLiteral("Recycling process 4") << 7 << true;
@@ -488,7 +488,7 @@ void ProcessTest::messageBoxDefersClose()
 {
     QFETCH(QStringList, clicks);
     QFETCH(QString, message);
-    QFETCH(int, cas);
+    QFETCH(int, code);
     QFETCH(bool, closes);
     setMessagePresenter({});
     ProcessWindow window(std::nullopt);
@@ -504,7 +504,7 @@ void ProcessTest::messageBoxDefersClose()
     QCOMPARE(box->parentWidget(), &window);
     QCOMPARE(confirmed.size(), closes ? 1 : 0);
     if (closes) {
-        QCOMPARE(confirmed.first().code, cas);
+        QCOMPARE(confirmed.first().code, code);
     }
     QVERIFY(window.isVisible());
 
