@@ -49,6 +49,10 @@ LayoutScale LayoutScale::application() { return forFont(QApplication::font()); }
 
 namespace {
 
+// How far below the desktop's cell, scaled to a smaller size, hinting may
+// bring that size's measured cell.
+constexpr double hintingSlack = 0.01;
+
 // `font` at `ratio` of its size, in whichever unit it was given.
 QFont resized(QFont font, double ratio)
 {
@@ -71,24 +75,48 @@ LayoutScale LayoutScale::forWindow(QWidget* window, QSize designSize)
     if (room.isEmpty() || (needed.width() <= room.width() && needed.height() <= room.height())) {
         return natural;
     }
-    // From the share the room leaves, in quarter points up or down to the
-    // largest size that fits: the measured cell follows the font's hinting,
-    // not its size alone.
-    const double share = std::min(double(room.width()) / needed.width(), double(room.height()) / needed.height());
-    const double size = desktop.pointSizeF() > 0 ? desktop.pointSizeF() : desktop.pixelSize();
+    // The largest size in quarter points that fits. The measured cell follows
+    // the font's hinting, not its size alone; a hinted face may snap to whole
+    // pixels. Yet the cell stays close to the desktop's cell scaled by the
+    // smaller of the two pixel sizes each size may take: a size that does not
+    // fit even so is left unmeasured, as is every larger one. The largest
+    // other size is measured, and smaller ones only while the measured one
+    // does not fit.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dotsPerInch = screen ? screen->logicalDotsPerInchY() : 96.0;
+    const bool inPoints = desktop.pointSizeF() > 0;
+    const double size = inPoints ? desktop.pointSizeF() : desktop.pixelSize();
     const double step = 0.25 / size;
-    const auto fitsAt = [&](double ratio) {
-        const QSize scaled = forFont(resized(desktop, ratio)).size(designSize.width(), designSize.height());
-        return scaled.width() <= room.width() && scaled.height() <= room.height();
+    const auto pixels = [&](double ratio) {
+        return inPoints ? resized(desktop, ratio).pointSizeF() * dotsPerInch / 72.0 : resized(desktop, ratio).pixelSize();
     };
-    double ratio = std::max(smallestFontRatio, std::floor(share * size * 4) / 4 / size);
-    if (fitsAt(ratio)) {
+    const double desktopPixels = std::max(pixels(1.0), std::round(pixels(1.0)));
+    // The least share of the desktop's cell the font measures at `ratio`.
+    const auto leastShare = [&](double ratio) {
+        return std::min(pixels(ratio), std::round(pixels(ratio))) / desktopPixels * (1.0 - hintingSlack);
+    };
+    const auto fitsIn = [&](QSize scaled) { return scaled.width() <= room.width() && scaled.height() <= room.height(); };
+    const auto mayFitAt = [&](double ratio) {
+        const double share = leastShare(ratio);
+        return fitsIn(QSize(int(needed.width() * share), int(needed.height() * share)));
+    };
+    const auto fitsAt = [&](double ratio) {
+        return fitsIn(forFont(resized(desktop, ratio)).size(designSize.width(), designSize.height()));
+    };
+    double ratio = smallestFontRatio;
+    for (double quarter = std::floor(smallestFontRatio * size * 4 + 1) / 4 / size; quarter < 1.0 && mayFitAt(quarter);
+         quarter += step) {
+        ratio = quarter;
+    }
+    while (ratio > smallestFontRatio && !fitsAt(ratio)) {
+        ratio = std::max(smallestFontRatio, ratio - step);
+    }
+    // A face whose cell falls further below the desktop's than that at the
+    // size it takes may do so at the next size too: measure upwards.
+    const QSize taken = forFont(resized(desktop, ratio)).size(designSize.width(), designSize.height());
+    if (taken.width() < int(needed.width() * leastShare(ratio)) || taken.height() < int(needed.height() * leastShare(ratio))) {
         while (ratio + step < 1.0 && fitsAt(ratio + step)) {
             ratio += step;
-        }
-    } else {
-        while (ratio > smallestFontRatio && !fitsAt(ratio)) {
-            ratio = std::max(smallestFontRatio, ratio - step);
         }
     }
     const QFont font = resized(desktop, ratio);
