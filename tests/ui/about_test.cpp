@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -39,15 +40,18 @@ void AboutTest::statements_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("designPosition");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("funding") << "label1" << QPoint(49, 93)
-                             << QStringList{"The Vantrel project has received funding from the Clean Mobility "
-                                            "Research Programme",
-                                            "for research and innovation under grant agreement No CMR-2026-0417."};
-    QTest::newRow("developer") << "label2" << QPoint(49, 189)
-                               << QStringList{"Vantrel Recycling Lab is responsible for developing this recycling "
-                                              "calculation tool.",
-                                              "For technical and commercial questions, please contact "
-                                              "info@vantrel-recycling.example"};
+    QTest::addColumn<double>("fontScale");
+    const QStringList funding{"The Vantrel project has received funding from the Clean Mobility Research Programme",
+                              "for research and innovation under grant agreement No CMR-2026-0417."};
+    const QStringList developer{"Vantrel Recycling Lab is responsible for developing this recycling calculation tool.",
+                                "For technical and commercial questions, please contact "
+                                "info@vantrel-recycling.example"};
+    // The labels are sized to their texts without QLabel's own size hint:
+    // in the desktop's font and a larger one, they still take that size.
+    for (const double fontScale : {1.0, 1.5}) {
+        QTest::addRow("funding at %gx", fontScale) << "label1" << QPoint(49, 93) << funding << fontScale;
+        QTest::addRow("developer at %gx", fontScale) << "label2" << QPoint(49, 189) << developer << fontScale;
+    }
 }
 
 void AboutTest::statements()
@@ -55,6 +59,12 @@ void AboutTest::statements()
     QFETCH(QString, name);
     QFETCH(QPoint, designPosition);
     QFETCH(QStringList, lines);
+    QFETCH(double, fontScale);
+    const QFont desktop = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(desktop); });
+    QFont font = desktop;
+    font.setPointSizeF(desktop.pointSizeF() * fontScale);
+    QApplication::setFont(font);
     AboutWindow about;
     auto* label = about.findChild<QLabel*>(name);
     QVERIFY(label);
@@ -63,7 +73,7 @@ void AboutTest::statements()
                               ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
                               : label->text();
     QCOMPARE(shown.split(QLatin1Char('\n')), lines);
-    QCOMPARE(label->pos(), LayoutScale::application().point(designPosition.x(), designPosition.y()));
+    QCOMPARE(label->pos(), LayoutScale::forFont(about.font()).point(designPosition.x(), designPosition.y()));
     QCOMPARE(label->size(), label->sizeHint());
     QCOMPARE(label->font(), about.font());
 }
