@@ -48,13 +48,46 @@ constexpr int lithiumElement = 4;
 constexpr int cobaltElement = 5;
 constexpr int nickelElement = 6;
 
+// A header sized from the few sections that set its size, measured once
+// for what the grid shows: the default measures every section again each
+// time the grid lays itself out, and measuring shapes a text as painting
+// does.
+template <class Header>
+class MeasuredHeader : public Header {
+public:
+    using Header::Header;
+
+    // The header's size from `sections` alone.
+    void measure(const std::vector<int>& sections)
+    {
+        QSize size(0, 0);
+        for (int section : sections) {
+            size = size.expandedTo(this->sectionSizeFromContents(section));
+        }
+        hint = size;
+        this->updateGeometry();
+    }
+
+    QSize sizeHint() const override { return hint; }
+
+private:
+    // Nothing to show until the grid has its texts.
+    QSize hint{0, 0};
+};
+
+using ColumnHeader = MeasuredHeader<WrappingHeader>;
+using RowHeader = MeasuredHeader<QHeaderView>;
+
 QTableWidget* makeGrid(QWidget* parent, const char* name, int columns)
 {
-    auto* grid = new ElementGrid(columns, parent);
+    // The columns come once the headers are in place, so that the default
+    // headers measure nothing on the way.
+    auto* grid = new ElementGrid(0, parent);
     grid->setObjectName(QString::fromLatin1(name));
     // "Recycling process 1" wraps onto two lines, so that a column is as
     // wide as its figures.
-    grid->setHorizontalHeader(new WrappingHeader(grid));
+    grid->setHorizontalHeader(new ColumnHeader(grid));
+    grid->setVerticalHeader(new RowHeader(Qt::Vertical, grid));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -63,6 +96,7 @@ QTableWidget* makeGrid(QWidget* parent, const char* name, int columns)
     grid->setWordWrap(false);
     grid->horizontalHeader()->setSectionsClickable(false);
     grid->verticalHeader()->setSectionsClickable(false);
+    grid->setColumnCount(columns);
     QStringList headers;
     for (int process = 1; process <= processCount; ++process) {
         headers.append(toQString(processName(processRouteCode(process))));
@@ -72,11 +106,31 @@ QTableWidget* makeGrid(QWidget* parent, const char* name, int columns)
     return grid;
 }
 
+// Sizes the row headings from their longest few in characters.
+void measureRowHeader(QTableWidget* grid)
+{
+    int longest = 0;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        longest = std::max(longest, static_cast<int>(grid->verticalHeaderItem(row)->text().size()));
+    }
+    // A proportional font: a heading a few characters shorter may be the
+    // wider, so those are measured too.
+    auto* rows = static_cast<RowHeader*>(grid->verticalHeader());
+    std::vector<int> measured;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        if (grid->verticalHeaderItem(row)->text().size() + 3 >= longest) {
+            measured.push_back(row);
+        }
+    }
+    rows->measure(measured);
+}
+
 // Columns as wide as their cells and the header's longest word, and the
 // grid as wide as all its columns, so that no process is scrolled out of
 // view.
 void fitColumns(QTableWidget* grid)
 {
+    measureRowHeader(grid);
     const int word = grid->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Recycling")) +
                      grid->horizontalHeader()->fontMetrics().height();
     int width = grid->verticalHeader()->sizeHint().width() + 2 * grid->frameWidth() +
@@ -109,6 +163,15 @@ void fitColumns(QTableWidget* grid)
         width += widest;
     }
     grid->setMinimumWidth(width);
+    // The process names are alike but for their number: the narrowest
+    // column wraps its name onto the most lines.
+    int narrowest = 0;
+    for (int column = 1; column < grid->columnCount(); ++column) {
+        if (grid->columnWidth(column) < grid->columnWidth(narrowest)) {
+            narrowest = column;
+        }
+    }
+    static_cast<ColumnHeader*>(grid->horizontalHeader())->measure({narrowest});
 }
 
 // A heading in the window's own font, bold and underlined, so that it grows
