@@ -17,6 +17,7 @@
 #include "ui/widgets/recoverychart.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -25,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -75,6 +77,47 @@ private:
     QSize hint{0, 0};
 };
 
+// Draws a plain cell as the style does, with a single layout of its text:
+// the style's own path lays a text out three times, to size it, to elide it
+// and to draw it. The columns are as wide as their longest texts, so that
+// none is elided. A marked, selected or focused cell takes the style's path.
+class FigureDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        if ((cell.state & (QStyle::State_Selected | QStyle::State_HasFocus)) || !cell.icon.isNull()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QWidget* widget = option.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
+        if (cell.text.isEmpty()) {
+            return;
+        }
+        QPalette::ColorGroup group = (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(cell.state & QStyle::State_Active)) {
+            group = QPalette::Inactive;
+        }
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(group, QPalette::Text));
+        // The line's box is placed in whole pixels, as the style places it.
+        const QFontMetricsF metrics(cell.font);
+        const QRect text = cell.rect.adjusted(margin, 0, -margin, 0);
+        const QRect line = QStyle::alignedRect(cell.direction, cell.displayAlignment & Qt::AlignVertical_Mask,
+                                               QSize(text.width(), qCeil(metrics.ascent() + metrics.descent())), text);
+        painter->drawText(line, static_cast<int>(cell.displayAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
+                                    Qt::TextSingleLine, cell.text);
+        painter->restore();
+    }
+};
+
 using ColumnHeader = MeasuredHeader<WrappingHeader>;
 using RowHeader = MeasuredHeader<QHeaderView>;
 
@@ -88,6 +131,7 @@ QTableWidget* makeGrid(QWidget* parent, const char* name, int columns)
     // wide as its figures.
     grid->setHorizontalHeader(new ColumnHeader(grid));
     grid->setVerticalHeader(new RowHeader(Qt::Vertical, grid));
+    grid->setItemDelegate(new FigureDelegate(grid));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
