@@ -23,6 +23,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -116,6 +117,37 @@ public:
                                     Qt::TextSingleLine, cell.text);
         painter->restore();
     }
+};
+
+// A wrapped text, laid out once for each width it is asked about: the
+// window's layouts ask a wrapped label its height for the same few widths
+// many times over, and each answer lays the whole text out anew.
+class WrappedNote : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    int heightForWidth(int width) const override
+    {
+        const auto known = heights.constFind(width);
+        if (known != heights.constEnd()) {
+            return *known;
+        }
+        const int height = QLabel::heightForWidth(width);
+        heights.insert(width, height);
+        return height;
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+            heights.clear();
+        }
+        QLabel::changeEvent(event);
+    }
+
+private:
+    mutable QHash<int, int> heights;
 };
 
 using ColumnHeader = MeasuredHeader<WrappingHeader>;
@@ -408,7 +440,7 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
     targetsHeading->setFont(paneHeadingFont(font()));
     targetsGrid = makeGrid(this, "targetsGrid", processCount);
     targetsGrid->setAccessibleName(QStringLiteral("EU targets met by each recycling process"));
-    auto* targetsNote = new QLabel(
+    auto* targetsNote = new WrappedNote(
         QStringLiteral("The rates held against the targets are this tool's recovery rates, not figures computed by "
                        "the regulation's own method (Commission Delegated Regulation (EU) 2025/606)."),
         this);
