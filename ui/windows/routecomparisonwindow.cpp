@@ -229,8 +229,10 @@ void fitColumns(QTableWidget* grid)
         }
         int widest = word;
         if (longest) {
-            // The bold figure of a best column and its mark, whichever is longest.
-            QFont bold = longest->font();
+            // The bold figure of a best column and its mark, whichever is
+            // longest, in the grid's font as the cell is painted: an item's
+            // own font holds only what it changes.
+            QFont bold = longest->font().resolve(grid->font());
             bold.setBold(marked);
             const int icon = marked ? grid->iconSize().width() + padding / 2 : 0;
             widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(longest->text()) + icon + padding);
