@@ -119,6 +119,46 @@ public:
     }
 };
 
+// A one-line plain label sized by a single layout of its text: QLabel's own
+// hints lay it out once for its preferred size, once for its lowest and once
+// for its narrowest, which for one line are the same.
+class OneLineLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override
+    {
+        if (!measured.isValid() || measuredText != text()) {
+            ensurePolished();
+            const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+            int flags = (static_cast<int>(QStyle::visualAlignment(direction, alignment())) & ~int(Qt::AlignCenter)) |
+                        Qt::TextExpandTabs;
+            if (buddy()) {
+                flags |= Qt::TextShowMnemonic;
+            }
+            const QRect box = fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text());
+            measured = box.size().grownBy(contentsMargins());
+            measuredText = text();
+        }
+        return measured.expandedTo(minimumSize());
+    }
+
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+            measured = QSize();
+        }
+        QLabel::changeEvent(event);
+    }
+
+private:
+    mutable QSize measured;
+    mutable QString measuredText;
+};
+
 // A wrapped text, laid out once for each width it is asked about: the
 // window's layouts ask a wrapped label its height for the same few widths
 // many times over, and each answer lays the whole text out anew.
@@ -391,7 +431,7 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
     setObjectName(QStringLiteral("routeComparison"));
     setWindowTitle(QStringLiteral("Compare routes"));
 
-    packLabel = new QLabel(this);
+    packLabel = new OneLineLabel(this);
     packLabel->setObjectName(QStringLiteral("labelPack"));
     packLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     packLabel->setAccessibleName(QStringLiteral("Pack"));
@@ -400,7 +440,7 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
     slagBox->setObjectName(QStringLiteral("checkSlag"));
     slagBox->setChecked(slagToMineralHydro);
 
-    auto* dismantlingCaption = new QLabel(QStringLiteral("&Dismantling:"), this);
+    auto* dismantlingCaption = new OneLineLabel(QStringLiteral("&Dismantling:"), this);
     dismantlingCaption->setObjectName(QStringLiteral("labelDismantling"));
     dismantlingChoice = new QComboBox(this);
     dismantlingChoice->setObjectName(QStringLiteral("comboDismantling"));
@@ -429,7 +469,7 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
     auto* copyTableAction =
         makeCopyAction(comparisonGrid, "copyTableAction", QStringLiteral("Copy table"), copyTableShortcut());
 
-    auto* chartHeading = new QLabel(QStringLiteral("Recovery rates (%)"), this);
+    auto* chartHeading = new OneLineLabel(QStringLiteral("Recovery rates (%)"), this);
     chartHeading->setObjectName(QStringLiteral("labelChart"));
     chartHeading->setFont(paneHeadingFont(font()));
     recoveryChart = new RecoveryChart(this);
@@ -437,7 +477,7 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
     recoveryChart->setAccessibleName(QStringLiteral("Chart of the recovery rates"));
     chartHeading->setBuddy(recoveryChart);
 
-    auto* targetsHeading = new QLabel(QStringLiteral("EU Battery Regulation (EU) 2023/1542 targets"), this);
+    auto* targetsHeading = new OneLineLabel(QStringLiteral("EU Battery Regulation (EU) 2023/1542 targets"), this);
     targetsHeading->setObjectName(QStringLiteral("labelTargets"));
     targetsHeading->setFont(paneHeadingFont(font()));
     targetsGrid = makeGrid(this, "targetsGrid", processCount);
