@@ -112,15 +112,21 @@ QSize scrolledSize(QSize content, QSize room, int scrollBar)
 // page of the design size. Controls the user saw stay shown.
 QWidget* moveContentToPage(QWidget* window)
 {
-    auto* page = new QWidget;
+    // Made the window's child first, so that its controls keep the window's
+    // font and palette on the way: a page without a parent would hand them
+    // the desktop's, and every control would set up its fonts twice.
+    auto* page = new QWidget(window);
     page->setObjectName(QStringLiteral("screenFitPage"));
     page->setMinimumSize(window->size());
+    // Sized already, so that the scroll area does not lay out the whole
+    // content for a size hint that its resizing then replaces.
+    page->resize(window->size());
     if (QLayout* layout = window->layout()) {
         page->setLayout(layout);
     }
     const bool shown = window->isVisible();
     for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isWindow()) {
+        if (child != page && !child->isWindow()) {
             const QRect place = child->geometry();
             const bool hidden = child->isHidden();
             child->setParent(page);

@@ -17,14 +17,17 @@
 #include "ui/widgets/recoverychart.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -48,13 +51,159 @@ constexpr int lithiumElement = 4;
 constexpr int cobaltElement = 5;
 constexpr int nickelElement = 6;
 
+// A header sized from the few sections that set its size, measured once
+// for what the grid shows: the default measures every section again each
+// time the grid lays itself out, and measuring shapes a text as painting
+// does.
+template <class Header>
+class MeasuredHeader : public Header {
+public:
+    using Header::Header;
+
+    // The header's size from `sections` alone.
+    void measure(const std::vector<int>& sections)
+    {
+        QSize size(0, 0);
+        for (int section : sections) {
+            size = size.expandedTo(this->sectionSizeFromContents(section));
+        }
+        hint = size;
+        this->updateGeometry();
+    }
+
+    QSize sizeHint() const override { return hint; }
+
+private:
+    // Nothing to show until the grid has its texts.
+    QSize hint{0, 0};
+};
+
+// Draws a plain cell as the style does, with a single layout of its text:
+// the style's own path lays a text out three times, to size it, to elide it
+// and to draw it. The columns are as wide as their longest texts, so that
+// none is elided. A marked, selected or focused cell takes the style's path.
+class FigureDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        if ((cell.state & (QStyle::State_Selected | QStyle::State_HasFocus)) || !cell.icon.isNull()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QWidget* widget = option.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
+        if (cell.text.isEmpty()) {
+            return;
+        }
+        QPalette::ColorGroup group = (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(cell.state & QStyle::State_Active)) {
+            group = QPalette::Inactive;
+        }
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(group, QPalette::Text));
+        // The line's box is placed in whole pixels, as the style places it.
+        const QFontMetricsF metrics(cell.font);
+        const QRect text = cell.rect.adjusted(margin, 0, -margin, 0);
+        const QRect line = QStyle::alignedRect(cell.direction, cell.displayAlignment & Qt::AlignVertical_Mask,
+                                               QSize(text.width(), qCeil(metrics.ascent() + metrics.descent())), text);
+        painter->drawText(line, static_cast<int>(cell.displayAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
+                                    Qt::TextSingleLine, cell.text);
+        painter->restore();
+    }
+};
+
+// A one-line plain label sized by a single layout of its text: QLabel's own
+// hints lay it out once for its preferred size, once for its lowest and once
+// for its narrowest, which for one line are the same.
+class OneLineLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override
+    {
+        if (!measured.isValid() || measuredText != text()) {
+            ensurePolished();
+            const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+            int flags = (static_cast<int>(QStyle::visualAlignment(direction, alignment())) & ~int(Qt::AlignCenter)) |
+                        Qt::TextExpandTabs;
+            if (buddy()) {
+                flags |= Qt::TextShowMnemonic;
+            }
+            const QRect box = fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text());
+            measured = box.size().grownBy(contentsMargins());
+            measuredText = text();
+        }
+        return measured.expandedTo(minimumSize());
+    }
+
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+            measured = QSize();
+        }
+        QLabel::changeEvent(event);
+    }
+
+private:
+    mutable QSize measured;
+    mutable QString measuredText;
+};
+
+// A wrapped text, laid out once for each width it is asked about: the
+// window's layouts ask a wrapped label its height for the same few widths
+// many times over, and each answer lays the whole text out anew.
+class WrappedNote : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    int heightForWidth(int width) const override
+    {
+        const auto known = heights.constFind(width);
+        if (known != heights.constEnd()) {
+            return *known;
+        }
+        const int height = QLabel::heightForWidth(width);
+        heights.insert(width, height);
+        return height;
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+            heights.clear();
+        }
+        QLabel::changeEvent(event);
+    }
+
+private:
+    mutable QHash<int, int> heights;
+};
+
+using ColumnHeader = MeasuredHeader<WrappingHeader>;
+using RowHeader = MeasuredHeader<QHeaderView>;
+
 QTableWidget* makeGrid(QWidget* parent, const char* name, int columns)
 {
-    auto* grid = new ElementGrid(columns, parent);
+    // The columns come once the headers are in place, so that the default
+    // headers measure nothing on the way.
+    auto* grid = new ElementGrid(0, parent);
     grid->setObjectName(QString::fromLatin1(name));
     // "Recycling process 1" wraps onto two lines, so that a column is as
     // wide as its figures.
-    grid->setHorizontalHeader(new WrappingHeader(grid));
+    grid->setHorizontalHeader(new ColumnHeader(grid));
+    grid->setVerticalHeader(new RowHeader(Qt::Vertical, grid));
+    grid->setItemDelegate(new FigureDelegate(grid));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -63,6 +212,7 @@ QTableWidget* makeGrid(QWidget* parent, const char* name, int columns)
     grid->setWordWrap(false);
     grid->horizontalHeader()->setSectionsClickable(false);
     grid->verticalHeader()->setSectionsClickable(false);
+    grid->setColumnCount(columns);
     QStringList headers;
     for (int process = 1; process <= processCount; ++process) {
         headers.append(toQString(processName(processRouteCode(process))));
@@ -72,11 +222,31 @@ QTableWidget* makeGrid(QWidget* parent, const char* name, int columns)
     return grid;
 }
 
+// Sizes the row headings from their longest few in characters.
+void measureRowHeader(QTableWidget* grid)
+{
+    int longest = 0;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        longest = std::max(longest, static_cast<int>(grid->verticalHeaderItem(row)->text().size()));
+    }
+    // A proportional font: a heading a few characters shorter may be the
+    // wider, so those are measured too.
+    auto* rows = static_cast<RowHeader*>(grid->verticalHeader());
+    std::vector<int> measured;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        if (grid->verticalHeaderItem(row)->text().size() + 3 >= longest) {
+            measured.push_back(row);
+        }
+    }
+    rows->measure(measured);
+}
+
 // Columns as wide as their cells and the header's longest word, and the
 // grid as wide as all its columns, so that no process is scrolled out of
 // view.
 void fitColumns(QTableWidget* grid)
 {
+    measureRowHeader(grid);
     const int word = grid->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Recycling")) +
                      grid->horizontalHeader()->fontMetrics().height();
     int width = grid->verticalHeader()->sizeHint().width() + 2 * grid->frameWidth() +
@@ -99,8 +269,10 @@ void fitColumns(QTableWidget* grid)
         }
         int widest = word;
         if (longest) {
-            // The bold figure of a best column and its mark, whichever is longest.
-            QFont bold = longest->font();
+            // The bold figure of a best column and its mark, whichever is
+            // longest, in the grid's font as the cell is painted: an item's
+            // own font holds only what it changes.
+            QFont bold = longest->font().resolve(grid->font());
             bold.setBold(marked);
             const int icon = marked ? grid->iconSize().width() + padding / 2 : 0;
             widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(longest->text()) + icon + padding);
@@ -109,6 +281,15 @@ void fitColumns(QTableWidget* grid)
         width += widest;
     }
     grid->setMinimumWidth(width);
+    // The process names are alike but for their number: the narrowest
+    // column wraps its name onto the most lines.
+    int narrowest = 0;
+    for (int column = 1; column < grid->columnCount(); ++column) {
+        if (grid->columnWidth(column) < grid->columnWidth(narrowest)) {
+            narrowest = column;
+        }
+    }
+    static_cast<ColumnHeader*>(grid->horizontalHeader())->measure({narrowest});
 }
 
 // A heading in the window's own font, bold and underlined, so that it grows
@@ -250,7 +431,7 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
     setObjectName(QStringLiteral("routeComparison"));
     setWindowTitle(QStringLiteral("Compare routes"));
 
-    packLabel = new QLabel(this);
+    packLabel = new OneLineLabel(this);
     packLabel->setObjectName(QStringLiteral("labelPack"));
     packLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     packLabel->setAccessibleName(QStringLiteral("Pack"));
@@ -259,7 +440,7 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
     slagBox->setObjectName(QStringLiteral("checkSlag"));
     slagBox->setChecked(slagToMineralHydro);
 
-    auto* dismantlingCaption = new QLabel(QStringLiteral("&Dismantling:"), this);
+    auto* dismantlingCaption = new OneLineLabel(QStringLiteral("&Dismantling:"), this);
     dismantlingCaption->setObjectName(QStringLiteral("labelDismantling"));
     dismantlingChoice = new QComboBox(this);
     dismantlingChoice->setObjectName(QStringLiteral("comboDismantling"));
@@ -288,7 +469,7 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
     auto* copyTableAction =
         makeCopyAction(comparisonGrid, "copyTableAction", QStringLiteral("Copy table"), copyTableShortcut());
 
-    auto* chartHeading = new QLabel(QStringLiteral("Recovery rates (%)"), this);
+    auto* chartHeading = new OneLineLabel(QStringLiteral("Recovery rates (%)"), this);
     chartHeading->setObjectName(QStringLiteral("labelChart"));
     chartHeading->setFont(paneHeadingFont(font()));
     recoveryChart = new RecoveryChart(this);
@@ -296,12 +477,12 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
     recoveryChart->setAccessibleName(QStringLiteral("Chart of the recovery rates"));
     chartHeading->setBuddy(recoveryChart);
 
-    auto* targetsHeading = new QLabel(QStringLiteral("EU Battery Regulation (EU) 2023/1542 targets"), this);
+    auto* targetsHeading = new OneLineLabel(QStringLiteral("EU Battery Regulation (EU) 2023/1542 targets"), this);
     targetsHeading->setObjectName(QStringLiteral("labelTargets"));
     targetsHeading->setFont(paneHeadingFont(font()));
     targetsGrid = makeGrid(this, "targetsGrid", processCount);
     targetsGrid->setAccessibleName(QStringLiteral("EU targets met by each recycling process"));
-    auto* targetsNote = new QLabel(
+    auto* targetsNote = new WrappedNote(
         QStringLiteral("The rates held against the targets are this tool's recovery rates, not figures computed by "
                        "the regulation's own method (Commission Delegated Regulation (EU) 2025/606)."),
         this);
