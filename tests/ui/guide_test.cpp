@@ -214,7 +214,7 @@ void GuideTest::texts_data()
     QTest::newRow("text 2") << "textBox2" << text2 << 2;
     QTest::newRow("text 3") << "textBox3" << text3 << 3;
     QTest::newRow("text 4") << "textBox4" << text4 << 4;
-    QTest::newRow("text 5, in the window itself") << "textBox5" << text5 << 0;
+    QTest::newRow("text 5") << "textBox5" << text5 << 5;
 }
 
 void GuideTest::texts()
@@ -229,9 +229,7 @@ void GuideTest::texts()
     QVERIFY(textBox);
     // The box shows the stored lines, each CR LF as one line break.
     QCOMPARE(textBox->toPlainText(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    if (stored > 0) {
-        QCOMPARE(guideText(stored), text);
-    }
+    QCOMPARE(guideText(stored), text);
 }
 
 void GuideTest::textBoxesReadAsPlainText()

@@ -27,26 +27,35 @@ constexpr double lastValue = 91.0;
 constexpr double pageOverhang = 1200.0;
 
 // What each text of the page explains and what its screenshot shows, for
-// readers who cannot see the pictures; by number, from 1.
+// readers who cannot see the pictures, and where both stand on the page in
+// design pixels; by number, from 1.
 struct Section {
     const char* topic;
     const char* window;
     const char* shows;
+    QSize textSize;
+    QPoint textAt;
+    QPoint pictureAt;
 };
 
 constexpr std::array<Section, 5> sections = {{
-    {"Introduction", "main menu", "The column of buttons, the welcome text and the logo."},
+    {"Introduction", "main menu", "The column of buttons, the welcome text and the logo.",
+     {571, 67}, {57, 55}, {180, 128}},
     {"Battery selection", "battery selection window",
      "The first cell and the first vehicle configuration chosen: the cell list, the cell materials with their "
-     "weight percentages, the module and pack materials and the Ok button."},
+     "weight percentages, the module and pack materials and the Ok button.",
+     {571, 39}, {57, 411}, {180, 456}},
     {"Process selection", "process selection window",
      "The route diagram from the battery pack through dismantling, thermal treatment, mechanical treatment and "
-     "pyrometallurgy to the two hydrometallurgy outlets, with the yes and no answers of each step."},
+     "pyrometallurgy to the two hydrometallurgy outlets, with the yes and no answers of each step.",
+     {571, 50}, {57, 723}, {57, 778}},
     {"Results", "results window",
      "The element grid with initial weight, recovery rate and recycled weight, the totals on both bases and the "
-     "Material flow button."},
+     "Material flow button.",
+     {571, 50}, {57, 1010}, {220, 1065}},
     {"Material flow", "material flow window",
-     "The element list and the flow diagram with its green, blue and red arrows and their legend."},
+     "The element list and the flow diagram with its green, blue and red arrows and their legend.",
+     {571, 34}, {57, 1445}, {57, 1485}},
 }};
 
 const Section& section(int number) { return sections.at(static_cast<std::size_t>(number - 1)); }
@@ -155,34 +164,14 @@ GuideWindow::GuideWindow(QWidget* parent) : QDialog(parent), scale(LayoutScale::
     fitToText(title);
     putOnPage(title, 210, 18);
 
-    TextBox* introductionText = makeText(pageArea, "textBox1", guideText(1), scale, {571, 67});
-    putOnPage(introductionText, 57, 55);
-    PictureBox* menuScreenshot = makeScreenshot(pageArea, 1, scale);
-    putOnPage(menuScreenshot, 180, 128);
-    TextBox* batteryText = makeText(pageArea, "textBox2", guideText(2), scale, {571, 39});
-    putOnPage(batteryText, 57, 411);
-    PictureBox* batteryScreenshot = makeScreenshot(pageArea, 2, scale);
-    putOnPage(batteryScreenshot, 180, 456);
-    TextBox* processText = makeText(pageArea, "textBox3", guideText(3), scale, {571, 50});
-    putOnPage(processText, 57, 723);
-    PictureBox* processScreenshot = makeScreenshot(pageArea, 3, scale);
-    putOnPage(processScreenshot, 57, 778);
-    TextBox* resultsText = makeText(pageArea, "textBox4", guideText(4), scale, {571, 50});
-    putOnPage(resultsText, 57, 1010);
-    PictureBox* resultsScreenshot = makeScreenshot(pageArea, 4, scale);
-    putOnPage(resultsScreenshot, 220, 1065);
-    TextBox* flowText = makeText(pageArea, "textBox5",
-                                 QStringLiteral("Additionally, the software is able to show detailed material flow "
-                                                "according to selected recycling process of different materials."),
-                                 scale, {571, 34});
-    putOnPage(flowText, 57, 1445);
-    PictureBox* flowScreenshot = makeScreenshot(pageArea, 5, scale);
-    putOnPage(flowScreenshot, 57, 1485);
-
-    int number = 1;
-    for (QPlainTextEdit* text : {introductionText, batteryText, processText, resultsText, flowText}) {
-        text->setAccessibleName(QString::fromLatin1(section(number++).topic));
+    for (int number = 1; number <= static_cast<int>(sections.size()); ++number) {
+        const Section& about = section(number);
+        const QByteArray name = "textBox" + QByteArray::number(number);
+        TextBox* text = makeText(pageArea, name.constData(), guideText(number), scale, about.textSize);
+        putOnPage(text, about.textAt.x(), about.textAt.y());
+        text->setAccessibleName(QString::fromLatin1(about.topic));
         text->viewport()->installEventFilter(new WheelToPage(pageScrollBar, text));
+        putOnPage(makeScreenshot(pageArea, number, scale), about.pictureAt.x(), about.pictureAt.y());
     }
     pageScrollBar->setAccessibleName(QStringLiteral("Page position"));
     addCloseKeys(this, EscapeCloses::Yes);

@@ -23,7 +23,7 @@ std::int16_t contentOffset(int value);
 // The design size of the box that shows screenshot `number` (1 to 5).
 QSize guidePictureBox(int number);
 
-// Text `number` (1 to 4) of the guide page as stored, lines separated by
+// Text `number` (1 to 5) of the guide page as stored, lines separated by
 // CR LF.
 QString guideText(int number);
 
