@@ -1,6 +1,7 @@
 #include "cli/choices.h"
 
 #include "model/cells.h"
+#include "model/csv.h"
 #include "model/inventory.h"
 #include "model/pack.h"
 #include "model/routes.h"
@@ -72,14 +73,16 @@ std::string processSteps(int number)
 
 const std::array<Choice, 2>& slagChoices()
 {
-    static const std::array<Choice, 2> choices = {{{"no", "no"}, {"yes", "yes"}}};
+    static const std::array<Choice, 2> choices = {{{slagWords[0], slagWords[0]}, {slagWords[1], slagWords[1]}}};
     return choices;
 }
 
 const std::array<Choice, 3>& dismantlingChoices()
 {
-    static_assert(dismantlingLevels.size() == 3);
-    static const std::array<Choice, 3> choices = {{{"none", "none"}, {"module", "module"}, {"cell", "cell"}}};
+    static_assert(dismantlingLevels.size() == dismantlingWords.size());
+    static const std::array<Choice, 3> choices = {{{dismantlingWords[0], dismantlingWords[0]},
+                                                   {dismantlingWords[1], dismantlingWords[1]},
+                                                   {dismantlingWords[2], dismantlingWords[2]}}};
     return choices;
 }
 

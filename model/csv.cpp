@@ -95,10 +95,9 @@ void appendCsvRecord(std::string& out, std::initializer_list<std::string_view> f
 
 ScenarioFields scenarioFields(const Scenario& scenario)
 {
-    constexpr std::array<std::string_view, 3> levels = {"none", "module", "cell"};
     return {cellCatalogue().at(scenario.pack.cell).name, packConfigurations().at(scenario.pack.configuration).name,
-            std::to_string(processNumber(scenario.route.code)), scenario.route.slagToMineralHydro ? "yes" : "no",
-            levels.at(static_cast<std::size_t>(scenario.route.dismantling))};
+            std::to_string(processNumber(scenario.route.code)), slagWords[scenario.route.slagToMineralHydro ? 1 : 0],
+            dismantlingWords.at(static_cast<std::size_t>(scenario.route.dismantling))};
 }
 
 void appendResultsCsv(std::string& out, const Scenario& scenario, const Recovery& recovered)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
@@ -27,9 +28,15 @@ inline constexpr std::string_view resultsCsvHeader =
 inline constexpr std::string_view flowsCsvHeader =
     "cell,configuration,process,slag,dismantling,element,step,quantity,mass_g,percent";
 
+// The words a row, and the command line, give the slag choice (whether the
+// slag goes on to mineral hydrometallurgy) and the dismantling level (by
+// DismantlingLevel).
+inline constexpr std::array<std::string_view, 2> slagWords = {"no", "yes"};
+inline constexpr std::array<std::string_view, 3> dismantlingWords = {"none", "module", "cell"};
+
 // The scenario as a row names it: cell and configuration as the tool shows
-// them, the process by its number, the slag choice "yes" or "no" and the
-// dismantling level "none", "module" or "cell".
+// them, the process by its number, the slag choice and the dismantling level
+// in the words above.
 struct ScenarioFields {
     std::string_view cell;
     std::string_view configuration;
