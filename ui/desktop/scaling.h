@@ -38,10 +38,6 @@ public:
     // window where its scale is reduced.
     QFont font(const QFont& designed) const;
 
-    // How much the window's font is reduced from the desktop's: 1 where it
-    // is not.
-    double fontRatio() const { return fontRatio_; }
-
     int x(int designX) const;
     int y(int designY) const;
     QPoint point(int designX, int designY) const;
