@@ -82,23 +82,23 @@ void AboutTest::pictures_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("design");
-    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QString>("picture");
     QTest::addColumn<QSize>("pictureSize");
-    QTest::newRow("flag") << "pictureBox1" << QRect(52, 35, 64, 43) << ":/flag.pixels" << QSize(160, 108);
-    QTest::newRow("firm logo") << "pictureBox2" << QRect(52, 135, 154, 37) << ":/firmlogo.pixels" << QSize(385, 86);
+    QTest::newRow("flag") << "pictureBox1" << QRect(52, 35, 64, 43) << "flag" << QSize(160, 108);
+    QTest::newRow("firm logo") << "pictureBox2" << QRect(52, 135, 154, 37) << "firmlogo" << QSize(385, 86);
 }
 
 void AboutTest::pictures()
 {
     QFETCH(QString, name);
     QFETCH(QRect, design);
-    QFETCH(QString, resource);
+    QFETCH(QString, picture);
     QFETCH(QSize, pictureSize);
     AboutWindow about;
     auto* box = about.findChild<PictureBox*>(name);
     QVERIFY(box);
     QCOMPARE(box->geometry(), LayoutScale::application().rect(design.x(), design.y(), design.width(), design.height()));
-    QCOMPARE(resourcePixels(resource).size(), pictureSize);
+    QCOMPARE(storedPictureSizes(picture).value(0), pictureSize);
     // The whole picture, as large as the box allows, in its own proportions
     // and centred.
     const QSizeF shown = box->picture().deviceIndependentSize();

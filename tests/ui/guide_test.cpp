@@ -303,7 +303,8 @@ void GuideTest::picturesFitTheirBoxes()
     GuideWindow window;
     auto* picture = window.findChild<PictureBox*>(box);
     QVERIFY(picture);
-    const QImage source = resourcePixels(QStringLiteral(":/guide%1.pixels").arg(box.right(1)));
+    const QString name = QStringLiteral("guide") + box.right(1);
+    const QImage source = resourcePixels(pictureResource(name, storedPictureSizes(name).value(0)));
     QVERIFY(!source.isNull());
     const QPixmap shown = picture->picture();
     const QSizeF shownSize = shown.deviceIndependentSize();

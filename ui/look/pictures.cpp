@@ -1,11 +1,14 @@
 #include "ui/look/pictures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QResource>
 #include <QtEndian>
 
+#include <algorithm>
 #include <memory>
 
 namespace vantrelrec {
@@ -48,8 +51,28 @@ QImage resourcePixels(const QString& resource)
         [](void* owned) { delete static_cast<QByteArray*>(owned); }, bytes);
 }
 
-PictureBox::PictureBox(QWidget* parent, const char* name, const QString& resource, QSize size)
-    : QLabel(parent), resource_(resource)
+QList<QSize> storedPictureSizes(const QString& name)
+{
+    static const QRegularExpression form(QStringLiteral("^([0-9]+)x([0-9]+)\\.pixels$"));
+    QList<QSize> sizes;
+    const QDir folder(QStringLiteral(":/pictures/") + name);
+    for (const QString& file : folder.entryList(QDir::Files)) {
+        const QRegularExpressionMatch match = form.match(file);
+        if (match.hasMatch()) {
+            sizes.append(QSize(match.captured(1).toInt(), match.captured(2).toInt()));
+        }
+    }
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() > b.width(); });
+    return sizes;
+}
+
+QString pictureResource(const QString& name, QSize size)
+{
+    return QStringLiteral(":/pictures/%1/%2x%3.pixels").arg(name).arg(size.width()).arg(size.height());
+}
+
+PictureBox::PictureBox(QWidget* parent, const char* name, const QString& picture, QSize size)
+    : QLabel(parent), picture_(picture)
 {
     setObjectName(QString::fromLatin1(name));
     setAlignment(Qt::AlignCenter);
@@ -58,13 +81,24 @@ PictureBox::PictureBox(QWidget* parent, const char* name, const QString& resourc
 
 QPixmap PictureBox::picture()
 {
-    if (!resource_.isEmpty()) {
+    if (!picture_.isEmpty()) {
         const qreal ratio = devicePixelRatioF();
-        QPixmap fitted = QPixmap::fromImage(resourcePixels(resource_))
-                             .scaled(size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        fitted.setDevicePixelRatio(ratio);
-        resource_.clear();
-        setPixmap(fitted);
+        const QSize box = size() * ratio;
+        const QList<QSize> sizes = storedPictureSizes(picture_);
+        if (!sizes.isEmpty()) {
+            const QSize shown = sizes.first().scaled(box, Qt::KeepAspectRatio);
+            QSize source = sizes.first();
+            for (QSize stored : sizes) {
+                if (stored.width() >= shown.width() && stored.height() >= shown.height()) {
+                    source = stored;
+                }
+            }
+            QPixmap fitted = QPixmap::fromImage(resourcePixels(pictureResource(picture_, source)))
+                                 .scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            fitted.setDevicePixelRatio(ratio);
+            setPixmap(fitted);
+        }
+        picture_.clear();
     }
     return pixmap();
 }

@@ -4,26 +4,36 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QList>
 #include <QSize>
 #include <QString>
 
 namespace vantrelrec {
 
-// A picture built into the program as its decoded pixels (":/flag.pixels"),
-// packed: a header of four little-endian 32-bit words (width, height, QImage
-// format, bytes per line), then the lines. Unpacked without a decoder or an
-// image-format plugin; empty when there are no such pixels.
+// A picture built into the program as its decoded pixels
+// (":/pictures/flag/160x108.pixels"), packed: a header of four little-endian
+// 32-bit words (width, height, QImage format, bytes per line), then the
+// lines. Unpacked without a decoder or an image-format plugin; empty when
+// there are no such pixels.
 QImage resourcePixels(const QString& resource);
 
-// A picture box showing a resource picture shrunk or grown to fit, its
+// The sizes picture `name` ("flag") is built in at, largest first: the
+// picture as drawn, then its smaller copies. Empty for no such picture.
+QList<QSize> storedPictureSizes(const QString& name);
+
+// The resource of picture `name` at one of its stored sizes.
+QString pictureResource(const QString& name, QSize size);
+
+// A picture box showing a built-in picture shrunk or grown to fit, its
 // proportions kept, centred; no tab stop. The picture is read when the
 // box first paints, so a window whose pictures are out of sight opens
-// without reading them.
+// without reading them; it is fitted from the smallest stored copy that is
+// no smaller than the box.
 class PictureBox : public QLabel {
     Q_OBJECT
 
 public:
-    PictureBox(QWidget* parent, const char* name, const QString& resource, QSize size);
+    PictureBox(QWidget* parent, const char* name, const QString& picture, QSize size);
 
     // The picture as the box shows it, read and fitted on first use.
     QPixmap picture();
@@ -32,7 +42,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString resource_;
+    QString picture_;
 };
 
 // The main menu's logo box, its size that of the logo. Painted one device

@@ -22,14 +22,14 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("About"));
     resize(scale.size(503, 288));
 
-    auto* funderFlag = new PictureBox(this, "pictureBox1", QStringLiteral(":/flag.pixels"), scale.size(64, 43));
+    auto* funderFlag = new PictureBox(this, "pictureBox1", QStringLiteral("flag"), scale.size(64, 43));
     scale.move(funderFlag, 52, 35);
     makeLabel(this, "label1",
               QStringLiteral("The Vantrel project has received funding from the Clean Mobility "
                              "Research Programme\n"
                              "for research and innovation under grant agreement No CMR-2026-0417."),
               scale, 49, 93);
-    auto* developerLogo = new PictureBox(this, "pictureBox2", QStringLiteral(":/firmlogo.pixels"), scale.size(154, 37));
+    auto* developerLogo = new PictureBox(this, "pictureBox2", QStringLiteral("firmlogo"), scale.size(154, 37));
     scale.move(developerLogo, 52, 135);
     // The address opens the desktop's mail program. Everything that changes
     // how the label lays out its text is set before the text. The label is

@@ -65,7 +65,7 @@ PictureBox* makeScreenshot(QWidget* page, int number, const LayoutScale& scale)
 {
     const QSize box = guidePictureBox(number);
     const QByteArray name = "pictureBox" + QByteArray::number(number);
-    auto* screenshot = new PictureBox(page, name.constData(), QStringLiteral(":/guide%1.pixels").arg(number),
+    auto* screenshot = new PictureBox(page, name.constData(), QStringLiteral("guide%1").arg(number),
                                       scale.size(box.width(), box.height()));
     namePicture(screenshot, QStringLiteral("Screenshot of the ") + QString::fromLatin1(section(number).window));
     screenshot->setAccessibleDescription(QString::fromLatin1(section(number).shows));
