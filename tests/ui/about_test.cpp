@@ -1,14 +1,15 @@
 #include "ui/desktop/scaling.h"
 #include "ui/look/pictures.h"
+#include "ui/widgets/linknote.h"
 #include "ui/windows/aboutwindow.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QPushButton>
 #include <QTest>
-#include <QTextDocumentFragment>
 
 using namespace vantrelrec;
 
@@ -68,11 +69,7 @@ void AboutTest::statements()
     AboutWindow about;
     auto* label = about.findChild<QLabel*>(name);
     QVERIFY(label);
-    // The developer's statement is rich text for its mail link.
-    const QString shown = label->textFormat() == Qt::RichText
-                              ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
-                              : label->text();
-    QCOMPARE(shown.split(QLatin1Char('\n')), lines);
+    QCOMPARE(label->text().split(QLatin1Char('\n')), lines);
     QCOMPARE(label->pos(), LayoutScale::forFont(about.font()).point(designPosition.x(), designPosition.y()));
     QCOMPARE(label->size(), label->sizeHint());
     QCOMPARE(label->font(), about.font());
@@ -149,15 +146,57 @@ void AboutTest::closeButton()
     }
 }
 
-// The address is a mail link that the desktop opens.
+// Receives the addresses the desktop is asked to open.
+class MailProgram : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& address) { opened.append(address); }
+};
+
+// The address is a mail link that the desktop opens, drawn as a link; the
+// rest of the note opens nothing.
 void AboutTest::mailLink()
 {
+    MailProgram mail;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "open");
+    const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); });
     AboutWindow about;
-    auto* label = about.findChild<QLabel*>("label2");
-    QVERIFY(label->text().contains(
-        QStringLiteral("<a href=\"mailto:info@vantrel-recycling.example\">info@vantrel-recycling.example</a>")));
-    QVERIFY(label->openExternalLinks());
-    QVERIFY(label->textInteractionFlags().testFlag(Qt::LinksAccessibleByMouse));
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    auto* note = about.findChild<LinkNote*>("label2");
+    QVERIFY(note);
+    const QRect link = note->linkArea().toAlignedRect();
+    QVERIFY(note->rect().contains(link));
+    // The link ends the second line.
+    QCOMPARE(link.right() + 1, note->width());
+    QCOMPARE_GT(link.top(), note->height() / 3);
+
+    QTest::mouseClick(note, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(note, Qt::LeftButton, {}, QPoint(link.left() - 5, link.center().y()));
+    QVERIFY(mail.opened.isEmpty());
+    QTest::mouseMove(note, link.center());
+    QCOMPARE(note->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(note, Qt::LeftButton, {}, link.center());
+    QCOMPARE(mail.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:info@vantrel-recycling.example"))});
+
+    // Drawn in the palette's link colour, the rest of the note not.
+    const QImage drawn = note->grab().toImage();
+    const QColor linkColour = note->palette().color(QPalette::Link);
+    const auto linkPixels = [&](QRect area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                count += drawn.pixelColor(x, y) == linkColour ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    QCOMPARE_GT(linkPixels(link), 10);
+    QCOMPARE(linkPixels(QRect(0, 0, link.left(), note->height())), 0);
 }
 
 QTEST_MAIN(AboutTest)

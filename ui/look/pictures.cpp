@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QPainter>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QResource>
 #include <QtEndian>
 
@@ -53,13 +52,17 @@ QImage resourcePixels(const QString& resource)
 
 QList<QSize> storedPictureSizes(const QString& name)
 {
-    static const QRegularExpression form(QStringLiteral("^([0-9]+)x([0-9]+)\\.pixels$"));
+    // Each copy's file is named for its size: "160x108.pixels".
     QList<QSize> sizes;
     const QDir folder(QStringLiteral(":/pictures/") + name);
-    for (const QString& file : folder.entryList(QDir::Files)) {
-        const QRegularExpressionMatch match = form.match(file);
-        if (match.hasMatch()) {
-            sizes.append(QSize(match.captured(1).toInt(), match.captured(2).toInt()));
+    for (const QString& file : folder.entryList({QStringLiteral("*.pixels")}, QDir::Files)) {
+        const QStringView stem = QStringView(file).chopped(int(sizeof(".pixels") - 1));
+        const qsizetype by = stem.indexOf(u'x');
+        bool widthRead = false;
+        bool heightRead = false;
+        const QSize size(stem.left(by).toInt(&widthRead), stem.mid(by + 1).toInt(&heightRead));
+        if (by > 0 && widthRead && heightRead) {
+            sizes.append(size);
         }
     }
     std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() > b.width(); });
