@@ -609,6 +609,7 @@ void ProcessTest::explanationLink()
     QVERIFY(link);
     QCOMPARE(link->parentWidget()->objectName(), QStringLiteral("panelPyro"));
     QCOMPARE(link->pos(), LayoutScale::application().point(36, 28));
+    QCOMPARE(link->size(), link->sizeHint());
     QCOMPARE(link->font(), window.font());
     QVERIFY(link->text().contains(QStringLiteral(">Explanation</a>")));
 

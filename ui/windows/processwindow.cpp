@@ -10,10 +10,13 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QtMath>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace vantrelrec {
@@ -153,8 +156,13 @@ ProcessWindow::ProcessWindow(const std::optional<Route>& confirmed, QWidget* par
     explanationLink = new LinkLabel(QStringLiteral("#explanation"), QStringLiteral("Explanation"), pyroPanel);
     explanationLink->setObjectName(QStringLiteral("linkLabel1"));
     explanationLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    explanationLink->adjustSize();
-    scale.move(explanationLink, 36, 28);
+    // Sized as its document lays the one line out; QLabel's own size hint
+    // would lay it out twice more.
+    explanationLink->ensurePolished();
+    const QFontMetricsF linkMetrics(explanationLink->font());
+    explanationLink->setGeometry(QRect(scale.point(36, 28),
+                                       QSize(qCeil(linkMetrics.horizontalAdvance(QStringLiteral("Explanation"))),
+                                             qCeil(linkMetrics.height() + std::max(0.0, linkMetrics.leading())))));
     slagBox = makeButton<QCheckBox>(pyroPanel, "Checkboxslag", QStringLiteral("Slag used for hydro?"), scale, 3, 49);
     slagBox->setEnabled(false);
 
