@@ -44,13 +44,13 @@ def peak_rss_kib(program, runs):
     return statistics.median(peaks)
 
 
-def callgrind_count(command, options=()):
+def callgrind_count(command, options=(), env=None):
     """Instructions of one run under callgrind: unlike wall time, the same on
     every run of the same binary, whatever else the machine does."""
     with tempfile.TemporaryDirectory() as folder:
         result = subprocess.run(
             ["valgrind", "--tool=callgrind", *options, f"--callgrind-out-file={folder}/out", *command],
-            check=True, capture_output=True, text=True)
+            check=True, capture_output=True, text=True, env=env)
     for line in result.stderr.splitlines():
         if "Collected :" in line:
             return int(line.split(":")[-1])
@@ -63,41 +63,53 @@ WINDOWS = ("battery", "process", "guide", "about", "result", "materflow", "compa
 # window, four results side by side with a chart, has twice the others'.
 TARGETS = {"comparison": 0.5}
 
+# Each window opens on two screens: one where it takes its natural size at
+# the desktop's font, and the offscreen platform's own 800 x 800 one, where
+# the larger windows shrink to fit, each setting up its fonts at their
+# shrunk sizes and rendering every glyph anew.
+SCREEN_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bench", "screen_1920x1080.json")
+SCREENS = (("natural size on a 1920 x 1080 screen", f"offscreen:configfile={os.path.normpath(SCREEN_FILE)}"),
+           ("shrunk to fit an 800 x 800 screen", "offscreen"))
 
-def opening_microseconds(command, runs):
+
+def on_screen(platform):
+    return {**os.environ, "QT_QPA_PLATFORM": platform}
+
+
+def opening_microseconds(command, runs, env):
     """Median wall time of one window's opening, click to first paint, each
     in a fresh process; the program measures it itself."""
     times = []
     for _ in range(runs):
-        output = subprocess.run(command, check=True, capture_output=True, text=True).stdout
+        output = subprocess.run(command, check=True, capture_output=True, text=True, env=env).stdout
         times.append(int(output.split()[-1]))
     return statistics.median(times)
 
 
-def interleaved_opening(command, bare, rounds):
+def interleaved_opening(command, bare, rounds, env):
     """Median wall time of one window's opening in ms, and the median of its
     ratios to the bare start-up timed in the same round: the machine's slow
     spells then weigh on both sides of each ratio alike."""
     walls, ratios = [], []
     for _ in range(rounds):
         bare_ms = statistics.median(timed_rounds([bare], 1)[bare]) * 1000.0
-        wall_ms = opening_microseconds(command, RUNS_PER_ROUND) / 1000.0
+        wall_ms = opening_microseconds(command, RUNS_PER_ROUND, env) / 1000.0
         walls.append(wall_ms)
         ratios.append(wall_ms / bare_ms)
     return statistics.median(walls), statistics.median(ratios)
 
 
-def opening_instructions(command, measured_function):
+def opening_instructions(command, measured_function, env):
     """Instructions of the opening alone: callgrind counts only inside the
     function that the program measures."""
-    return callgrind_count(command, ["--collect-atstart=no", f"--toggle-collect=*{measured_function}*"])
+    return callgrind_count(command, ["--collect-atstart=no", f"--toggle-collect=*{measured_function}*"], env)
 
 
-def record_texts(opener, window, folder):
+def record_texts(opener, window, folder, env=None):
     """The texts the window paints first, recorded by the window benchmark
     for the floor program to draw."""
     file = os.path.join(folder, f"{window}.texts")
-    subprocess.run([opener, window, "texts", file], check=True, capture_output=True)
+    subprocess.run([opener, window, "texts", file], check=True, capture_output=True, env=env)
     return file
 
 
@@ -107,13 +119,13 @@ def model_timings(program):
     return [(b["name"], b["real_time"], b["time_unit"]) for b in json.loads(output)["benchmarks"]]
 
 
-def opening_figures(command, bare, rounds, measured_function, bare_count):
+def opening_figures(command, bare, rounds, measured_function, bare_count, env):
     """An opening's ratio to the bare start-up and its median wall time, and,
     where callgrind counted the bare program, its instructions as a text."""
-    wall, ratio = interleaved_opening(command, bare, rounds)
+    wall, ratio = interleaved_opening(command, bare, rounds, env)
     counted = ""
     if bare_count:
-        count = opening_instructions(command, measured_function)
+        count = opening_instructions(command, measured_function, env)
         counted = f"; {count / bare_count:.3f} in instructions: {count / 1e6:.1f} M (callgrind)"
     return ratio, wall, counted
 
@@ -184,14 +196,19 @@ def main():
             line += f"; {count / bare_count:.3f} in instructions: {count / 1e6:.1f} M (callgrind)"
         print(line)
 
-        for window in WINDOWS:
-            ratio, wall, counted = opening_figures([opener, window], bare, rounds, "openUntilFirstPaint", bare_count)
-            print(f"{ratio:.3f}  {window} window, click to first paint: median {wall:.1f} ms, "
-                  f"each round against the bare start-up timed beside it{counted} "
-                  f"(target {TARGETS.get(window, 0.25)})")
-            floor_window = [opener, window, "floor", record_texts(opener, window, texts)]
-            ratio, wall, counted = opening_figures(floor_window, bare, rounds, "drawUntilFirstPaint", bare_count)
-            print(f"{ratio:.3f}    floor, its texts alone in a window without controls: median {wall:.1f} ms{counted}")
+        for screen, platform in SCREENS:
+            env = on_screen(platform)
+            for window in WINDOWS:
+                ratio, wall, counted = opening_figures([opener, window], bare, rounds, "openUntilFirstPaint",
+                                                       bare_count, env)
+                print(f"{ratio:.3f}  {window} window, {screen}, click to first paint: median {wall:.1f} ms, "
+                      f"each round against the bare start-up timed beside it{counted} "
+                      f"(target {TARGETS.get(window, 0.25)})")
+                floor_window = [opener, window, "floor", record_texts(opener, window, texts, env)]
+                ratio, wall, counted = opening_figures(floor_window, bare, rounds, "drawUntilFirstPaint", bare_count,
+                                                       env)
+                print(f"{ratio:.3f}    floor, its texts alone in a window without controls: median {wall:.1f} ms"
+                      f"{counted}")
 
     command_line_figures(folder, sys.argv[3], bare, rounds)
 
