@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 namespace vantrelrec {
 
@@ -215,11 +216,17 @@ BatteryWindow::BatteryWindow(const std::optional<ConfirmedPack>& confirmed, QWid
     configurationPanel->setObjectName(QStringLiteral("panel1"));
     scale.place(configurationPanel, 674, 21, 116, 70);
 
+    // The cells in the catalogue's order, then the configurations, each
+    // below the one before.
+    static constexpr std::array<const char*, cellCount> cellButtonNames = {"radioButton1", "radioButton2",
+                                                                           "radioButton3", "radioButton4",
+                                                                           "radioButton5"};
+    static constexpr std::array<const char*, packConfigurationCount> configurationButtonNames = {"radioButton6",
+                                                                                                 "radioButton7"};
     const auto& cells = cellCatalogue();
     auto* cellChoices = new QButtonGroup(this);
     for (std::size_t i = 0; i < cellCount; ++i) {
-        const QByteArray name = "radioButton" + QByteArray::number(static_cast<int>(i) + 1);
-        cellButtons[i] = makeButton<QRadioButton>(cellChoiceGroup, name.constData(), toQString(cells[i].name), scale,
+        cellButtons[i] = makeButton<QRadioButton>(cellChoiceGroup, cellButtonNames[i], toQString(cells[i].name), scale,
                                                   6, 19 + 23 * static_cast<int>(i));
         cellChoices->addButton(cellButtons[i]);
     }
@@ -227,9 +234,7 @@ BatteryWindow::BatteryWindow(const std::optional<ConfirmedPack>& confirmed, QWid
     const auto& configurations = packConfigurations();
     auto* configurationChoices = new QButtonGroup(this);
     for (std::size_t i = 0; i < configurationButtons.size(); ++i) {
-        // radioButton6 and radioButton7, one below the other.
-        const QByteArray name = "radioButton" + QByteArray::number(static_cast<int>(i) + 6);
-        configurationButtons[i] = makeButton<QRadioButton>(configurationPanel, name.constData(),
+        configurationButtons[i] = makeButton<QRadioButton>(configurationPanel, configurationButtonNames[i],
                                                            toQString(configurations[i].name), scale, 10,
                                                            9 + 28 * static_cast<int>(i));
         configurationChoices->addButton(configurationButtons[i]);

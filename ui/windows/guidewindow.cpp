@@ -26,10 +26,12 @@ namespace {
 constexpr double lastValue = 91.0;
 constexpr double pageOverhang = 1200.0;
 
-// What each text of the page explains and what its screenshot shows, for
-// readers who cannot see the pictures, and where both stand on the page in
-// design pixels; by number, from 1.
+// Each section's text box and screenshot by name, what the text explains and
+// what the screenshot shows, for readers who cannot see the pictures, and
+// where both stand on the page in design pixels; by number, from 1.
 struct Section {
+    const char* textName;
+    const char* pictureName;
     const char* topic;
     const char* window;
     const char* shows;
@@ -39,33 +41,32 @@ struct Section {
 };
 
 constexpr std::array<Section, 5> sections = {{
-    {"Introduction", "main menu", "The column of buttons, the welcome text and the logo.",
+    {"textBox1", "pictureBox1", "Introduction", "main menu", "The column of buttons, the welcome text and the logo.",
      {571, 67}, {57, 55}, {180, 128}},
-    {"Battery selection", "battery selection window",
+    {"textBox2", "pictureBox2", "Battery selection", "battery selection window",
      "The first cell and the first vehicle configuration chosen: the cell list, the cell materials with their "
      "weight percentages, the module and pack materials and the Ok button.",
      {571, 39}, {57, 411}, {180, 456}},
-    {"Process selection", "process selection window",
+    {"textBox3", "pictureBox3", "Process selection", "process selection window",
      "The route diagram from the battery pack through dismantling, thermal treatment, mechanical treatment and "
      "pyrometallurgy to the two hydrometallurgy outlets, with the yes and no answers of each step.",
      {571, 50}, {57, 723}, {57, 778}},
-    {"Results", "results window",
+    {"textBox4", "pictureBox4", "Results", "results window",
      "The element grid with initial weight, recovery rate and recycled weight, the totals on both bases and the "
      "Material flow button.",
      {571, 50}, {57, 1010}, {220, 1065}},
-    {"Material flow", "material flow window",
+    {"textBox5", "pictureBox5", "Material flow", "material flow window",
      "The element list and the flow diagram with its green, blue and red arrows and their legend.",
      {571, 34}, {57, 1445}, {57, 1485}},
 }};
 
 const Section& section(int number) { return sections.at(static_cast<std::size_t>(number - 1)); }
 
-// Screenshot `number` in its box; the names follow the numbers.
+// Screenshot `number` in its box.
 PictureBox* makeScreenshot(QWidget* page, int number, const LayoutScale& scale)
 {
     const QSize box = guidePictureBox(number);
-    const QByteArray name = "pictureBox" + QByteArray::number(number);
-    auto* screenshot = new PictureBox(page, name.constData(), QStringLiteral("guide%1").arg(number),
+    auto* screenshot = new PictureBox(page, section(number).pictureName, QStringLiteral("guide%1").arg(number),
                                       scale.size(box.width(), box.height()));
     namePicture(screenshot, QStringLiteral("Screenshot of the ") + QString::fromLatin1(section(number).window));
     screenshot->setAccessibleDescription(QString::fromLatin1(section(number).shows));
@@ -166,8 +167,7 @@ GuideWindow::GuideWindow(QWidget* parent) : QDialog(parent), scale(LayoutScale::
 
     for (int number = 1; number <= static_cast<int>(sections.size()); ++number) {
         const Section& about = section(number);
-        const QByteArray name = "textBox" + QByteArray::number(number);
-        TextBox* text = makeText(pageArea, name.constData(), guideText(number), scale, about.textSize);
+        TextBox* text = makeText(pageArea, about.textName, guideText(number), scale, about.textSize);
         putOnPage(text, about.textAt.x(), about.textAt.y());
         text->setAccessibleName(QString::fromLatin1(about.topic));
         text->viewport()->installEventFilter(new WheelToPage(pageScrollBar, text));
