@@ -129,7 +129,7 @@ int main(int argc, char** argv)
         "The five scenario options are required together, or --all alone. Values are accepted without regard to "
         "case. CSV (RFC 4180, UTF-8, CRLF line ends, a header row, points as decimal separators) has the "
         "columns\n  " +
-        std::string(resultsHeader) + "\nor with --flows\n  " + std::string(flowsHeader) +
+        std::string(vantrelrec::resultsCsvHeader) + "\nor with --flows\n  " + std::string(vantrelrec::flowsCsvHeader) +
         "\nand every figure as the tool shows it. Exit status: 0 on success, 1 when the output cannot be "
         "written, 2 for a bad or missing argument. See vantrelrec-cli(1).");
 

@@ -110,7 +110,7 @@ std::string report(const std::vector<ScenarioChoice>& scenarios, Format format, 
         renderAll(scenarios.size(), [&](std::size_t i) {
             appendCsv(parts[i], scenarioOf(scenarios[i]), flows);
         });
-        std::string head(flows ? flowsHeader : resultsHeader);
+        std::string head(flows ? flowsCsvHeader : resultsCsvHeader);
         head += "\r\n";
         return joined(std::move(head), parts, "", "");
     }

@@ -11,10 +11,6 @@ namespace vantrelrec::cli {
 
 enum class Format { Csv, Json };
 
-// The columns of the two CSV tables; the JSON rows carry the same keys.
-inline constexpr std::string_view resultsHeader = resultsCsvHeader;
-inline constexpr std::string_view flowsHeader = flowsCsvHeader;
-
 // The figures of the scenarios, in their order, as the results and material
 // flow windows show them.
 //

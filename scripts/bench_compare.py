@@ -67,7 +67,7 @@ TARGETS = {"comparison": 0.5}
 # the desktop's font, and the offscreen platform's own 800 x 800 one, where
 # the larger windows shrink to fit, each setting up its fonts at their
 # shrunk sizes and rendering every glyph anew.
-SCREEN_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bench", "screen_1920x1080.json")
+SCREEN_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "ui", "screen_1920x1080.json")
 SCREENS = (("natural size on a 1920 x 1080 screen", f"offscreen:configfile={os.path.normpath(SCREEN_FILE)}"),
            ("shrunk to fit an 800 x 800 screen", "offscreen"))
 

@@ -352,7 +352,7 @@ void RouteComparisonTest::noteOnTheRegulationsMethod()
     const QString note = window.findChild<QLabel*>(QStringLiteral("labelTargetsNote"))->text();
     QVERIFY(note.contains(QStringLiteral("Commission Delegated Regulation (EU) 2025/606")));
     QVERIFY(note.contains(QStringLiteral("this tool's")));
-    QCOMPARE(note.count(QLatin1Char('.')) - note.count(QStringLiteral("2025/606")) * 0, 1);
+    QCOMPARE(note.count(QLatin1Char('.')), 1);
 }
 
 void RouteComparisonTest::barsAndMarksWhereTheirValuesSay_data()

@@ -113,9 +113,15 @@ QImage RecoveryChart::image(QSize size) const
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(palette().color(QPalette::Base));
     QPainter painter(&picture);
+    paintOn(painter, size);
+    painter.end();
+    return picture;
+}
+
+void RecoveryChart::paintOn(QPainter& painter, QSize size) const
+{
     painter.setFont(font());
     paintChart(painter, chartGeometry(figures_, size, QFontMetrics(font())), palette());
-    return picture;
 }
 
 QSize RecoveryChart::sizeHint() const

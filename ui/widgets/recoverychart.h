@@ -32,6 +32,9 @@ public:
     // The chart drawn at `size` on the palette's base colour, as it is
     // saved.
     QImage image(QSize size) const;
+    // The chart laid out for `size` and drawn in its font, over what
+    // `painter` already holds.
+    void paintOn(QPainter& painter, QSize size) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

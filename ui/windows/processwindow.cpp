@@ -99,8 +99,9 @@ std::optional<bool> answerOf(const QRadioButton* yes, const QRadioButton* no)
 }  // namespace
 
 ProcessWindow::ProcessWindow(const std::optional<Route>& confirmed, QWidget* parent)
-    : QDialog(parent), scale(LayoutScale::forWindow(this, {1177, 425}))
+    : QDialog(parent)
 {
+    const LayoutScale scale = LayoutScale::forWindow(this, {1177, 425});
     setObjectName(QStringLiteral("process"));
     setWindowTitle(QStringLiteral("Recycling process selection"));
     resize(scale.size(1177, 425));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/routes.h"
-#include "ui/desktop/scaling.h"
 #include "ui/widgets/routediagram.h"
 
 #include <QDialog>
@@ -39,9 +38,6 @@ private slots:
     void confirmAnswers();
 
 private:
-    // Measured once: the font does not change while the window is open.
-    const LayoutScale scale;
-
     // Opens `next`, the question or choice that `answer` leads to, whenever
     // `answer` becomes checked.
     void openOnAnswer(QRadioButton* answer, QWidget* next);

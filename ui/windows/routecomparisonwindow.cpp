@@ -708,8 +708,7 @@ bool RouteComparisonWindow::saveChart(const QString& path)
         drawn = painter.begin(&generator);
         if (drawn) {
             painter.fillRect(QRect(QPoint(0, 0), size), recoveryChart->palette().color(QPalette::Base));
-            painter.setFont(recoveryChart->font());
-            paintChart(painter, recoveryChart->geometry(), recoveryChart->palette());
+            recoveryChart->paintOn(painter, size);
             drawn = painter.end();
         }
     } else {
