@@ -166,8 +166,8 @@ QPoint cascadePosition(const QWidget* window, QSize frameSize, QRect openerFrame
     };
     const int roomAcross = available.width() - frameSize.width();
     const int roomDown = available.height() - frameSize.height();
-    const auto taken = [window, step](QPoint place) {
-        const QWidgetList shown = QApplication::topLevelWidgets();
+    const QWidgetList shown = QApplication::topLevelWidgets();
+    const auto taken = [&shown, window, step](QPoint place) {
         return std::ranges::any_of(shown, [&](const QWidget* other) {
             const QPoint distance = other->frameGeometry().topLeft() - place;
             return other != window && other->isVisible() && std::abs(distance.x()) < step / 2

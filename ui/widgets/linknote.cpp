@@ -21,11 +21,13 @@ LinkNote::LinkNote(QWidget* parent, const char* name, const QStringList& lines, 
     setMouseTracking(true);
 }
 
-int LinkNote::lineHeight() const
+int documentLineHeight(const QFont& font)
 {
-    const QFontMetricsF metrics(font());
+    const QFontMetricsF metrics(font);
     return qCeil(metrics.height() + std::max(0.0, metrics.leading()));
 }
+
+int LinkNote::lineHeight() const { return documentLineHeight(font()); }
 
 QSize LinkNote::noteSize() const
 {

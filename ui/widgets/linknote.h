@@ -7,6 +7,10 @@
 
 namespace vantrelrec {
 
+// The height a rich-text document gives one line in `font`: whole pixels,
+// its leading included.
+int documentLineHeight(const QFont& font);
+
 // A note of plain lines whose last line ends in a link, such as a mail
 // address: the link in the palette's link colour, underlined, opened by the
 // desktop when clicked. Painted line by line in one font, so that opening it

@@ -6,6 +6,7 @@
 #include "ui/desktop/scaling.h"
 #include "ui/look/texts.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/linknote.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,7 +17,6 @@
 #include <QRadioButton>
 #include <QtMath>
 
-#include <algorithm>
 #include <initializer_list>
 
 namespace vantrelrec {
@@ -163,7 +163,7 @@ ProcessWindow::ProcessWindow(const std::optional<Route>& confirmed, QWidget* par
     const QFontMetricsF linkMetrics(explanationLink->font());
     explanationLink->setGeometry(QRect(scale.point(36, 28),
                                        QSize(qCeil(linkMetrics.horizontalAdvance(QStringLiteral("Explanation"))),
-                                             qCeil(linkMetrics.height() + std::max(0.0, linkMetrics.leading())))));
+                                             documentLineHeight(explanationLink->font()))));
     slagBox = makeButton<QCheckBox>(pyroPanel, "Checkboxslag", QStringLiteral("Slag used for hydro?"), scale, 3, 49);
     slagBox->setEnabled(false);
 
