@@ -104,8 +104,7 @@ RecoveryChart::RecoveryChart(QWidget* parent) : QWidget(parent)
 void RecoveryChart::setFigures(ChartFigures shown)
 {
     figures_ = std::move(shown);
-    layOut();
-    update();
+    layOutAgain();
 }
 
 QImage RecoveryChart::image(QSize size) const
@@ -140,17 +139,18 @@ bool RecoveryChart::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         const QPoint at = static_cast<QHelpEvent*>(event)->pos();
-        for (const ChartLine& mark : geometry_.targetMarks) {
+        const ChartGeometry& laidOut = geometry();
+        for (const ChartLine& mark : laidOut.targetMarks) {
             const QRect near(mark.line.p1() - QPoint(0, 2), mark.line.p2() + QPoint(0, 2));
             if (near.contains(at)) {
                 QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), mark.tip, this);
                 return true;
             }
         }
-        for (const ChartBar& bar : geometry_.bars) {
+        for (const ChartBar& bar : laidOut.bars) {
             // The whole column above a bar counts, so that a short bar is
             // easy to point at.
-            const QRect column(QPoint(bar.rect.left(), geometry_.hundredY), QPoint(bar.rect.right(), geometry_.zeroY));
+            const QRect column(QPoint(bar.rect.left(), laidOut.hundredY), QPoint(bar.rect.right(), laidOut.zeroY));
             if (column.contains(at)) {
                 QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), bar.tip, this);
                 return true;
@@ -166,24 +166,36 @@ bool RecoveryChart::event(QEvent* event)
 void RecoveryChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintChart(painter, geometry_, palette());
+    paintChart(painter, geometry(), palette());
 }
 
 void RecoveryChart::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    layOut();
+    layOutAgain();
 }
 
 void RecoveryChart::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
-        layOut();
+        layOutAgain();
         updateGeometry();
     }
     QWidget::changeEvent(event);
 }
 
-void RecoveryChart::layOut() { geometry_ = chartGeometry(figures_, size(), fontMetrics()); }
+const ChartGeometry& RecoveryChart::geometry() const
+{
+    if (!geometry_) {
+        geometry_ = chartGeometry(figures_, size(), fontMetrics());
+    }
+    return *geometry_;
+}
+
+void RecoveryChart::layOutAgain()
+{
+    geometry_.reset();
+    update();
+}
 
 }  // namespace vantrelrec

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 class QPainter;
 class QPalette;
 
@@ -26,8 +28,10 @@ public:
     void setFigures(ChartFigures shown);
     const ChartFigures& figures() const { return figures_; }
 
-    // What is drawn at the widget's present size.
-    const ChartGeometry& geometry() const { return geometry_; }
+    // What is drawn at the widget's present size, laid out when first asked
+    // for after a change: a window's layout resizes the chart more than once
+    // before it is painted.
+    const ChartGeometry& geometry() const;
 
     // The chart drawn at `size` on the palette's base colour, as it is
     // saved.
@@ -46,10 +50,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void layOut();
+    void layOutAgain();
 
     ChartFigures figures_;
-    ChartGeometry geometry_;
+    mutable std::optional<ChartGeometry> geometry_;
 };
 
 }  // namespace vantrelrec
