@@ -560,7 +560,7 @@ void ExportTest::comparisonReportAndCsvHoldTheGrid()
     const QStringList words = pdfWords(pdf);
     QStringList lines = QString::fromUtf8(readAll(csv)).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.takeLast(), QString());
-    const QTableWidget* grid = window.findChild<QTableWidget*>(QStringLiteral("comparisonGrid"));
+    const QTableWidget* grid = comparisonFiguresGrid(window);
     QVERIFY(grid && grid->rowCount() > 10);
     // The header row: the processes as the grid's columns name them.
     QStringList header = {QString()};

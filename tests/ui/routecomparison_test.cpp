@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -183,6 +184,7 @@ private slots:
     void mainMenuOpensOnTheLastConfirmedChoices();
     void resultsWindowOpensOnItsScenario();
     void tabReachesEveryControl();
+    void figuresPageBuiltWhenOpened();
     void closeKeys_data();
     void closeKeys();
     void copyTableWithThePackAbove();
@@ -219,7 +221,7 @@ void RouteComparisonTest::everyFigureAsTheModelGivesIt()
         for (std::size_t configuration = 0; configuration < packConfigurations().size(); ++configuration) {
             const ConfirmedPack pack = confirmPack(cell, configuration);
             RouteComparisonWindow window(pack, false, DismantlingLevel::None);
-            QTableWidget* grid = gridNamed(&window, "comparisonGrid");
+            QTableWidget* grid = comparisonFiguresGrid(window);
             QTableWidget* targets = gridNamed(&window, "targetsGrid");
             for (bool slag : {false, true}) {
                 for (DismantlingLevel level : levels) {
@@ -268,7 +270,7 @@ void RouteComparisonTest::everyFigureAsAResultsWindowShowsIt()
     const ConfirmedPack pack = confirmPack(static_cast<std::size_t>(cell), static_cast<std::size_t>(configuration));
     const DismantlingLevel dismantling = levels.at(static_cast<std::size_t>(level));
     RouteComparisonWindow window(pack, slag, dismantling);
-    QTableWidget* grid = gridNamed(&window, "comparisonGrid");
+    QTableWidget* grid = comparisonFiguresGrid(window);
     for (int process = 1; process <= processCount; ++process) {
         ResultsWindow shown(Scenario{pack, {processRouteCode(process), slag, dismantling}});
         QCOMPARE(shown.objectName(), QStringLiteral("result"));
@@ -297,7 +299,7 @@ void RouteComparisonTest::bestRateMarkedOnEachBasis()
     for (std::size_t cell = 0; cell < cellCount; ++cell) {
         for (DismantlingLevel level : levels) {
             RouteComparisonWindow window(confirmPack(cell, 0), true, level);
-            QTableWidget* grid = gridNamed(&window, "comparisonGrid");
+            QTableWidget* grid = comparisonFiguresGrid(window);
             const RouteComparison& comparison = window.comparison();
             for (const auto& [row, basis] : {std::pair{grid->rowCount() - 5, 0}, std::pair{grid->rowCount() - 1, 1}}) {
                 double best = 0;
@@ -512,7 +514,7 @@ void RouteComparisonTest::chartDescribedForScreenReaders()
 void RouteComparisonTest::tableNamedForScreenReaders()
 {
     RouteComparisonWindow window(confirmPack(0, 0), false, DismantlingLevel::None);
-    QTableWidget* grid = gridNamed(&window, "comparisonGrid");
+    QTableWidget* grid = comparisonFiguresGrid(window);
     QVERIFY(!grid->accessibleName().isEmpty());
     QVERIFY(!gridNamed(&window, "targetsGrid")->accessibleName().isEmpty());
     const QString spoken = grid->item(1, 2)->data(Qt::AccessibleTextRole).toString();
@@ -640,14 +642,73 @@ void RouteComparisonTest::tabReachesEveryControl()
     RouteComparisonWindow window(confirmPack(0, 0), false, DismantlingLevel::None);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    const QStringList expected = {"comboDismantling", "buttonCopyTable", "buttonSaveChart", "buttonSaveReport",
-                                  "buttonExportCsv",  "comparisonGrid",  "targetsGrid",     "recoveryChart",
-                                  "checkSlag"};
+    const QStringList choices = {"comboDismantling", "buttonCopyTable", "buttonSaveChart", "buttonSaveReport",
+                                 "buttonExportCsv", "tabBarComparison"};
+    // The names that Tab reaches one after another.
+    const auto walk = [](int steps) {
+        QStringList reached;
+        for (int step = 0; step < steps; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached.append(QApplication::focusWidget()->objectName());
+        }
+        return reached;
+    };
     QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("checkSlag"));
-    for (const QString& name : expected) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), name);
-    }
+    QCOMPARE(walk(9), choices + QStringList({"recoveryChart", "targetsGrid", "checkSlag"}));
+    // The tab bar's arrow keys open the figures' page; Tab then reaches its
+    // grid and no control of the page behind.
+    QCOMPARE(walk(6), choices);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(walk(2), (QStringList{"comparisonGrid", "checkSlag"}));
+}
+
+void RouteComparisonTest::figuresPageBuiltWhenOpened()
+{
+    RouteComparisonWindow window(confirmPack(1, 0), true, DismantlingLevel::ToModule);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabsComparison"));
+    QCOMPARE(tabs->tabText(0), QStringLiteral("C&hart and EU targets"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("&Figures"));
+    QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("pageChart"));
+    QVERIFY(!window.findChild<QTableWidget*>(QStringLiteral("comparisonGrid")));
+    // A choice made before the page is first opened shows on it.
+    choose(window, false, DismantlingLevel::ToCell);
+    QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+    auto* grid = window.findChild<QTableWidget*>(QStringLiteral("comparisonGrid"));
+    QVERIFY(grid);
+    QVERIFY(grid->isVisible());
+    const auto columnsFit = [grid] {
+        for (int column = 0; column < processCount; ++column) {
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                const QString text = grid->item(row, column)->text();
+                if (grid->columnWidth(column) < grid->fontMetrics().horizontalAdvance(text)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    const auto showsScenarios = [&window, grid](bool slag, DismantlingLevel level) {
+        for (int process = 1; process <= processCount; ++process) {
+            const Scenario scenario{window.comparison().pack, {processRouteCode(process), slag, level}};
+            if (columnTexts(grid, process - 1) != expectedColumn(scenario)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    QVERIFY(showsScenarios(false, DismantlingLevel::ToCell));
+    QVERIFY(columnsFit());
+    // Changed behind the chart's page, the figures are fitted again when
+    // their page comes back.
+    tabs->setCurrentIndex(0);
+    choose(window, true, DismantlingLevel::None);
+    tabs->setCurrentIndex(1);
+    QCOMPARE(window.findChildren<QTableWidget*>(QStringLiteral("comparisonGrid")).size(), 1);
+    QVERIFY(showsScenarios(true, DismantlingLevel::None));
+    QVERIFY(columnsFit());
+    QVERIFY(grid->width() >= grid->minimumWidth());
 }
 
 void RouteComparisonTest::closeKeys_data()
@@ -665,7 +726,7 @@ void RouteComparisonTest::closeKeys()
     QPointer<QWidget> open(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    gridNamed(window, "comparisonGrid")->setFocus();
+    comparisonFiguresGrid(*window)->setFocus();
     QTest::keySequence(window, keys);
     QTRY_VERIFY(!open);
 }
@@ -679,7 +740,7 @@ void RouteComparisonTest::copyTableWithThePackAbove()
     const QStringList lines = copied.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines[0], window.findChild<QLabel*>(QStringLiteral("labelPack"))->text().mid(6));
     QCOMPARE(lines[1], QStringLiteral("\tRecycling process 1\tRecycling process 2\tRecycling process 3\tRecycling process 4"));
-    QTableWidget* grid = gridNamed(&window, "comparisonGrid");
+    QTableWidget* grid = comparisonFiguresGrid(window);
     QStringList first = {grid->verticalHeaderItem(0)->text()};
     for (int column = 0; column < processCount; ++column) {
         first.append(columnTexts(grid, column)[0]);
@@ -695,7 +756,7 @@ void RouteComparisonTest::copyTableWithThePackAbove()
 void RouteComparisonTest::copySelectedRow()
 {
     RouteComparisonWindow window(confirmPack(0, 0), false, DismantlingLevel::None);
-    QTableWidget* grid = gridNamed(&window, "comparisonGrid");
+    QTableWidget* grid = comparisonFiguresGrid(window);
     auto* copy = window.findChild<QAction*>(QStringLiteral("copyAction"));
     QVERIFY(!copy->isEnabled());
     grid->selectRow(3);

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -65,6 +66,17 @@ QStringList shownTexts(const QWidget& window, const QStringList& names)
 }
 
 QTableWidget* gridOf(const QWidget& window) { return window.findChild<QTableWidget*>(QStringLiteral("dataGridView1")); }
+
+QTableWidget* comparisonFiguresGrid(QWidget& window)
+{
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabsComparison"));
+    auto* page = window.findChild<QWidget*>(QStringLiteral("pageFigures"));
+    if (!tabs || !page) {
+        return nullptr;
+    }
+    tabs->setCurrentWidget(page);
+    return page->findChild<QTableWidget*>(QStringLiteral("comparisonGrid"));
+}
 
 QStringList rowTexts(const QTableWidget* grid, int row)
 {

@@ -45,6 +45,10 @@ QStringList shownTexts(const QWidget& window, const QStringList& names);
 // The element grid of a results or material flow window.
 QTableWidget* gridOf(const QWidget& window);
 
+// The figures grid of a comparison window, on its page opened as a click on
+// its tab opens it; the grid is built when the page is first opened.
+QTableWidget* comparisonFiguresGrid(QWidget& window);
+
 // The texts of one grid row, the row whose first cell is `label` (-1 when
 // none is), and the middle of a row's first cell, where a user clicks it.
 QStringList rowTexts(const QTableWidget* grid, int row);

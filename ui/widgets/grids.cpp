@@ -21,6 +21,23 @@ constexpr int rowHeight = 22;
 
 }  // namespace
 
+QSize headerSectionSize(const QHeaderView* header, const QString& text, int wrapWidth)
+{
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.orientation = header->orientation();
+    option.text = text;
+    QSize size = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
+    if (wrapWidth >= 0) {
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
+        const QRect wrapped = header->fontMetrics().boundingRect(
+            QRect(0, 0, wrapWidth - 2 * margin, std::numeric_limits<int>::max() / 2),
+            int(Qt::AlignCenter) | Qt::TextWordWrap, text);
+        size.setHeight(qMax(size.height(), wrapped.height() + 2 * margin));
+    }
+    return size;
+}
+
 WrappingHeader::WrappingHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
 {
     setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
@@ -28,16 +45,9 @@ WrappingHeader::WrappingHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, pa
 
 QSize WrappingHeader::sectionSizeFromContents(int logicalIndex) const
 {
-    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-    QStyleOptionHeader option;
-    initStyleOption(&option);
-    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, &option, this);
-    const QString text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-    const QRect wrapped = fontMetrics().boundingRect(
-        QRect(0, 0, sectionSize(logicalIndex) - 2 * margin, std::numeric_limits<int>::max() / 2),
-        int(Qt::AlignCenter) | Qt::TextWordWrap, text);
-    size.setHeight(qMax(size.height(), wrapped.height() + 2 * margin));
-    return size;
+    ensurePolished();
+    return headerSectionSize(this, model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString(),
+                             sectionSize(logicalIndex));
 }
 
 ElementGrid::ElementGrid(int columns, QWidget* parent) : QTableWidget(0, columns, parent) {}
@@ -73,13 +83,7 @@ QTableWidget* makeElementGrid(QWidget* parent, const char* name, QRect design, s
     auto* grid = new ElementGrid(static_cast<int>(columns.size()), parent);
     grid->setObjectName(QString::fromLatin1(name));
     grid->setHorizontalHeader(new WrappingHeader(grid));
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setSortingEnabled(false);
-    // The arrow keys move the row; Tab goes on to the window's next control.
-    grid->setTabKeyNavigation(false);
-    grid->horizontalHeader()->setSectionsClickable(false);
+    setReadOnlyRowSelection(grid);
     grid->verticalHeader()->setFixedWidth(scale.x(rowHeaderWidth));
     grid->verticalHeader()->setDefaultSectionSize(scale.y(rowHeight));
     for (int column = 0; column < grid->columnCount(); ++column) {
@@ -92,6 +96,16 @@ QTableWidget* makeElementGrid(QWidget* parent, const char* name, QRect design, s
     scale.place(grid, design.x(), design.y(), design.width(), design.height());
     keepFrameEdgesWhole(grid);
     return grid;
+}
+
+void setReadOnlyRowSelection(QTableWidget* grid)
+{
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setSortingEnabled(false);
+    grid->setTabKeyNavigation(false);
+    grid->horizontalHeader()->setSectionsClickable(false);
 }
 
 void appendGridRow(QTableWidget* grid, const QStringList& texts)

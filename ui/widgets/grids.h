@@ -22,8 +22,15 @@ struct GridColumn {
 // The data role of a header item that holds its column's name.
 inline constexpr int gridColumnNameRole = Qt::UserRole;
 
+// The size the style gives a section of `header` that shows `text`, in the
+// header's own font; with `wrapWidth`, the text wrapped at that width. Qt's
+// own measure is in bold, for a highlighted section, and sets up a bold font
+// for that alone.
+QSize headerSectionSize(const QHeaderView* header, const QString& text, int wrapWidth = -1);
+
 // A column header whose texts wrap at their column's width and whose height
-// fits the wrapped texts, as the headers are wider than their columns.
+// fits the wrapped texts, as the headers are wider than their columns. It
+// highlights no section.
 class WrappingHeader : public QHeaderView {
     Q_OBJECT
 
@@ -59,6 +66,11 @@ private:
 // columns not sortable.
 QTableWidget* makeElementGrid(QWidget* parent, const char* name, QRect design, std::span<const GridColumn> columns,
                               const LayoutScale& scale);
+
+// Makes `grid` read-only, one whole row selected at a time by click or
+// arrow key, no column sortable or clickable; Tab goes on to the window's
+// next control.
+void setReadOnlyRowSelection(QTableWidget* grid);
 
 // Appends a read-only row that shows `texts`, one per column.
 void appendGridRow(QTableWidget* grid, const QStringList& texts);

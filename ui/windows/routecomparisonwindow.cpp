@@ -1,41 +1,38 @@
-#include "model/csv.h"
-#include "ui/desktop/fileexport.h"
-#include "ui/widgets/report.h"
 #include "ui/windows/routecomparisonwindow.h"
-#include "model/wording.h"
 
+#include "model/csv.h"
 #include "model/routes.h"
 #include "model/tables.h"
 #include "model/targets.h"
+#include "model/wording.h"
 #include "ui/desktop/accessibility.h"
+#include "ui/desktop/fileexport.h"
 #include "ui/desktop/keyboard.h"
 #include "ui/desktop/messages.h"
 #include "ui/desktop/scaling.h"
 #include "ui/desktop/tablecopy.h"
 #include "ui/look/texts.h"
-#include "ui/widgets/grids.h"
+#include "ui/widgets/processgrid.h"
 #include "ui/widgets/recoverychart.h"
+#include "ui/widgets/report.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QHash>
 #include <QHBoxLayout>
-#include <QHeaderView>
+#include <QHash>
 #include <QItemSelectionModel>
-#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QDate>
-#include <QBuffer>
 #include <QSvgGenerator>
-#include <QTableWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -50,74 +47,6 @@ namespace {
 constexpr int lithiumElement = 4;
 constexpr int cobaltElement = 5;
 constexpr int nickelElement = 6;
-
-// A header sized from the few sections that set its size, measured once
-// for what the grid shows: the default measures every section again each
-// time the grid lays itself out, and measuring shapes a text as painting
-// does.
-template <class Header>
-class MeasuredHeader : public Header {
-public:
-    using Header::Header;
-
-    // The header's size from `sections` alone.
-    void measure(const std::vector<int>& sections)
-    {
-        QSize size(0, 0);
-        for (int section : sections) {
-            size = size.expandedTo(this->sectionSizeFromContents(section));
-        }
-        hint = size;
-        this->updateGeometry();
-    }
-
-    QSize sizeHint() const override { return hint; }
-
-private:
-    // Nothing to show until the grid has its texts.
-    QSize hint{0, 0};
-};
-
-// Draws a plain cell as the style does, with a single layout of its text:
-// the style's own path lays a text out three times, to size it, to elide it
-// and to draw it. The columns are as wide as their longest texts, so that
-// none is elided. A marked, selected or focused cell takes the style's path.
-class FigureDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem cell = option;
-        initStyleOption(&cell, index);
-        if ((cell.state & (QStyle::State_Selected | QStyle::State_HasFocus)) || !cell.icon.isNull()) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
-        const QWidget* widget = option.widget;
-        const QStyle* style = widget ? widget->style() : QApplication::style();
-        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
-        if (cell.text.isEmpty()) {
-            return;
-        }
-        QPalette::ColorGroup group = (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-        if (group == QPalette::Normal && !(cell.state & QStyle::State_Active)) {
-            group = QPalette::Inactive;
-        }
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        painter->save();
-        painter->setFont(cell.font);
-        painter->setPen(cell.palette.color(group, QPalette::Text));
-        // The line's box is placed in whole pixels, as the style places it.
-        const QFontMetricsF metrics(cell.font);
-        const QRect text = cell.rect.adjusted(margin, 0, -margin, 0);
-        const QRect line = QStyle::alignedRect(cell.direction, cell.displayAlignment & Qt::AlignVertical_Mask,
-                                               QSize(text.width(), qCeil(metrics.ascent() + metrics.descent())), text);
-        painter->drawText(line, static_cast<int>(cell.displayAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
-                                    Qt::TextSingleLine, cell.text);
-        painter->restore();
-    }
-};
 
 // A one-line plain label sized by a single layout of its text: QLabel's own
 // hints lay it out once for its preferred size, once for its lowest and once
@@ -177,6 +106,16 @@ public:
         return height;
     }
 
+    // The note takes the width of what it stands under; QLabel's own hints
+    // lay the text out at three widths in search of a pleasing shape.
+    QSize sizeHint() const override
+    {
+        const int width = fontMetrics().averageCharWidth() * 40;
+        return {width, heightForWidth(width)};
+    }
+
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 protected:
     void changeEvent(QEvent* event) override
     {
@@ -189,117 +128,6 @@ protected:
 private:
     mutable QHash<int, int> heights;
 };
-
-using ColumnHeader = MeasuredHeader<WrappingHeader>;
-using RowHeader = MeasuredHeader<QHeaderView>;
-
-QTableWidget* makeGrid(QWidget* parent, const char* name, int columns)
-{
-    // The columns come once the headers are in place, so that the default
-    // headers measure nothing on the way.
-    auto* grid = new ElementGrid(0, parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    // "Recycling process 1" wraps onto two lines, so that a column is as
-    // wide as its figures.
-    grid->setHorizontalHeader(new ColumnHeader(grid));
-    grid->setVerticalHeader(new RowHeader(Qt::Vertical, grid));
-    grid->setItemDelegate(new FigureDelegate(grid));
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setSortingEnabled(false);
-    grid->setTabKeyNavigation(false);
-    grid->setWordWrap(false);
-    grid->horizontalHeader()->setSectionsClickable(false);
-    grid->verticalHeader()->setSectionsClickable(false);
-    grid->setColumnCount(columns);
-    QStringList headers;
-    for (int process = 1; process <= processCount; ++process) {
-        headers.append(toQString(processName(processRouteCode(process))));
-    }
-    grid->setHorizontalHeaderLabels(headers);
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    return grid;
-}
-
-// Sizes the row headings from their longest few in characters.
-void measureRowHeader(QTableWidget* grid)
-{
-    int longest = 0;
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        longest = std::max(longest, static_cast<int>(grid->verticalHeaderItem(row)->text().size()));
-    }
-    // A proportional font: a heading a few characters shorter may be the
-    // wider, so those are measured too.
-    auto* rows = static_cast<RowHeader*>(grid->verticalHeader());
-    std::vector<int> measured;
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        if (grid->verticalHeaderItem(row)->text().size() + 3 >= longest) {
-            measured.push_back(row);
-        }
-    }
-    rows->measure(measured);
-}
-
-// Columns as wide as their cells and the header's longest word, and the
-// grid as wide as all its columns, so that no process is scrolled out of
-// view.
-void fitColumns(QTableWidget* grid)
-{
-    measureRowHeader(grid);
-    const int word = grid->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Recycling")) +
-                     grid->horizontalHeader()->fontMetrics().height();
-    int width = grid->verticalHeader()->sizeHint().width() + 2 * grid->frameWidth() +
-                grid->verticalScrollBar()->sizeHint().width();
-    const int padding = grid->fontMetrics().height();
-    for (int column = 0; column < grid->columnCount(); ++column) {
-        // Only the longest text is measured: the figures are digits of one
-        // width, and measuring shapes a text as painting does again.
-        const QTableWidgetItem* longest = nullptr;
-        bool marked = false;
-        for (int row = 0; row < grid->rowCount(); ++row) {
-            const QTableWidgetItem* item = grid->item(row, column);
-            if (item && grid->columnSpan(row, column) == 1) {
-                marked = marked || !item->icon().isNull();
-                if (!longest || item->text().size() > longest->text().size() ||
-                    (item->text().size() == longest->text().size() && item->font().bold())) {
-                    longest = item;
-                }
-            }
-        }
-        int widest = word;
-        if (longest) {
-            // The bold figure of a best column and its mark, whichever is
-            // longest, in the grid's font as the cell is painted: an item's
-            // own font holds only what it changes.
-            QFont bold = longest->font().resolve(grid->font());
-            bold.setBold(marked);
-            const int icon = marked ? grid->iconSize().width() + padding / 2 : 0;
-            widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(longest->text()) + icon + padding);
-        }
-        grid->setColumnWidth(column, widest);
-        width += widest;
-    }
-    grid->setMinimumWidth(width);
-    // The process names are alike but for their number: the narrowest
-    // column wraps its name onto the most lines.
-    int narrowest = 0;
-    for (int column = 1; column < grid->columnCount(); ++column) {
-        if (grid->columnWidth(column) < grid->columnWidth(narrowest)) {
-            narrowest = column;
-        }
-    }
-    static_cast<ColumnHeader*>(grid->horizontalHeader())->measure({narrowest});
-}
-
-// A heading in the window's own font, bold and underlined, so that it grows
-// with the desktop's font as the figures do.
-QFont paneHeadingFont(QFont font)
-{
-    font.setBold(true);
-    font.setUnderline(true);
-    return font;
-}
 
 QTableWidgetItem* makeCell(const QString& text, Qt::Alignment alignment)
 {
@@ -463,29 +291,40 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
     exportCsvButton->setObjectName(QStringLiteral("buttonExportCsv"));
     exportCsvButton->setToolTip(QStringLiteral("Saves the table as a CSV file"));
 
-    comparisonGrid = makeGrid(this, "comparisonGrid", processCount);
-    comparisonGrid->setAccessibleName(QStringLiteral("Results of the four recycling processes"));
-    copyAction = makeCopyAction(comparisonGrid, "copyAction", QStringLiteral("Copy"), QKeySequence::Copy);
-    auto* copyTableAction =
-        makeCopyAction(comparisonGrid, "copyTableAction", QStringLiteral("Copy table"), copyTableShortcut());
+    // The chart and the targets it marks open first; the figures behind them
+    // are a tab away, their grid built when its page is first opened. The
+    // pages go into the tabs before their controls go onto them, so that
+    // the first page's controls are set up once, when the window shows; made
+    // after the choices, the tabs and their controls follow them in the
+    // order Tab takes.
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("tabsComparison"));
+    pages->setDocumentMode(true);
+    pages->tabBar()->setObjectName(QStringLiteral("tabBarComparison"));
+    auto* chartPage = new QWidget;
+    chartPage->setObjectName(QStringLiteral("pageChart"));
+    pages->addTab(chartPage, QStringLiteral("C&hart and EU targets"));
+    figuresPage = new QWidget;
+    figuresPage->setObjectName(QStringLiteral("pageFigures"));
+    new QVBoxLayout(figuresPage);
+    pages->addTab(figuresPage, QStringLiteral("&Figures"));
 
-    auto* chartHeading = new OneLineLabel(QStringLiteral("Recovery rates (%)"), this);
+    auto* chartHeading = new OneLineLabel(QStringLiteral("Recovery rates (%)"), chartPage);
     chartHeading->setObjectName(QStringLiteral("labelChart"));
-    chartHeading->setFont(paneHeadingFont(font()));
-    recoveryChart = new RecoveryChart(this);
+    recoveryChart = new RecoveryChart(chartPage);
     recoveryChart->setObjectName(QStringLiteral("recoveryChart"));
     recoveryChart->setAccessibleName(QStringLiteral("Chart of the recovery rates"));
     chartHeading->setBuddy(recoveryChart);
 
-    auto* targetsHeading = new OneLineLabel(QStringLiteral("EU Battery Regulation (EU) 2023/1542 targets"), this);
+    auto* targetsHeading = new OneLineLabel(QStringLiteral("EU Battery Regulation (EU) 2023/1542 targets"), chartPage);
     targetsHeading->setObjectName(QStringLiteral("labelTargets"));
-    targetsHeading->setFont(paneHeadingFont(font()));
-    targetsGrid = makeGrid(this, "targetsGrid", processCount);
+    targetsGrid = new ProcessGrid(chartPage, "targetsGrid");
+    targetsGrid->keepEveryRowInView();
     targetsGrid->setAccessibleName(QStringLiteral("EU targets met by each recycling process"));
     auto* targetsNote = new WrappedNote(
         QStringLiteral("The rates held against the targets are this tool's recovery rates, not figures computed by "
                        "the regulation's own method (Commission Delegated Regulation (EU) 2025/606)."),
-        this);
+        chartPage);
     targetsNote->setObjectName(QStringLiteral("labelTargetsNote"));
     targetsNote->setWordWrap(true);
 
@@ -500,35 +339,23 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
     choices->addWidget(saveReportButton);
     choices->addWidget(exportCsvButton);
 
-    // The figures and the targets on the left, the chart beside them at the
-    // window's full height, where its bars have room.
-    auto* left = new QVBoxLayout;
-    left->addWidget(comparisonGrid, 1);
-    left->addWidget(targetsHeading);
-    left->addWidget(targetsGrid);
-    left->addWidget(targetsNote);
-
-    auto* right = new QVBoxLayout;
-    right->addWidget(chartHeading);
-    right->addWidget(recoveryChart, 1);
-
-    auto* panes = new QHBoxLayout;
-    panes->addLayout(left, 1);
-    panes->addLayout(right, 1);
+    // The chart at the page's full height, where its bars have room.
+    auto* chartPane = new QVBoxLayout;
+    chartPane->addWidget(chartHeading);
+    chartPane->addWidget(recoveryChart, 1);
+    auto* targetsPane = new QVBoxLayout;
+    targetsPane->addWidget(targetsHeading);
+    targetsPane->addWidget(targetsGrid);
+    targetsPane->addWidget(targetsNote);
+    targetsPane->addStretch(1);
+    auto* panes = new QHBoxLayout(chartPage);
+    panes->addLayout(chartPane, 1);
+    panes->addLayout(targetsPane, 0);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(packLabel);
     layout->addLayout(choices);
-    layout->addLayout(panes, 1);
-
-    setTabOrder(slagBox, dismantlingChoice);
-    setTabOrder(dismantlingChoice, copyTableButton);
-    setTabOrder(copyTableButton, saveChartButton);
-    setTabOrder(saveChartButton, saveReportButton);
-    setTabOrder(saveReportButton, exportCsvButton);
-    setTabOrder(exportCsvButton, comparisonGrid);
-    setTabOrder(comparisonGrid, targetsGrid);
-    setTabOrder(targetsGrid, recoveryChart);
+    layout->addWidget(pages, 1);
 
     addCloseKeys(this, EscapeCloses::Yes);
     bindStandardKey(this, QKeySequence::Save, [this] { openSaveDialog(); });
@@ -539,15 +366,33 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
     connect(saveChartButton, &QPushButton::clicked, this, &RouteComparisonWindow::openSaveDialog);
     connect(saveReportButton, &QPushButton::clicked, this, &RouteComparisonWindow::saveReport);
     connect(exportCsvButton, &QPushButton::clicked, this, &RouteComparisonWindow::exportCsv);
+    connect(pages, &QTabWidget::currentChanged, this, [this, pages] {
+        if (pages->currentWidget() == figuresPage && !comparisonGrid) {
+            buildFiguresGrid();
+        }
+    });
+
+    showComparison();
+    resize(scale.size(1090, 620));
+    slagBox->setFocus();
+}
+
+void RouteComparisonWindow::buildFiguresGrid()
+{
+    comparisonGrid = new ProcessGrid(figuresPage, "comparisonGrid");
+    comparisonGrid->setAccessibleName(QStringLiteral("Results of the four recycling processes"));
+    copyAction = makeCopyAction(comparisonGrid, "copyAction", QStringLiteral("Copy"), QKeySequence::Copy);
+    copyAction->setEnabled(false);
+    auto* copyTableAction =
+        makeCopyAction(comparisonGrid, "copyTableAction", QStringLiteral("Copy table"), copyTableShortcut());
     connect(copyAction, &QAction::triggered, this, &RouteComparisonWindow::copySelectedRows);
     connect(copyTableAction, &QAction::triggered, this, &RouteComparisonWindow::copyWholeTable);
     connect(comparisonGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { copyAction->setEnabled(comparisonGrid->selectionModel()->hasSelection()); });
-
-    showComparison();
-    copyAction->setEnabled(false);
-    resize(scale.size(1090, 620));
-    slagBox->setFocus();
+    // As wide as its columns, not the page.
+    static_cast<QVBoxLayout*>(figuresPage->layout())->addWidget(comparisonGrid, 0, Qt::AlignLeft);
+    comparisonGrid->show();
+    showFigures();
 }
 
 void RouteComparisonWindow::choiceChanged()
@@ -560,7 +405,16 @@ void RouteComparisonWindow::choiceChanged()
 void RouteComparisonWindow::showComparison()
 {
     packLabel->setText(QStringLiteral("Pack: ") + toQString(comparisonDescription(shown)));
+    if (comparisonGrid) {
+        showFigures();
+    }
+    showTargets();
+    recoveryChart->setFigures(chartFigures(shown));
+    recoveryChart->setAccessibleDescription(chartDescription(recoveryChart->figures()));
+}
 
+void RouteComparisonWindow::showFigures()
+{
     const std::vector<std::string> headings = comparisonRowHeadings(shown);
     const int rows = static_cast<int>(headings.size());
     comparisonGrid->clearContents();
@@ -603,8 +457,11 @@ void RouteComparisonWindow::showComparison()
     for (int row : {rows - 8, rows - 4}) {
         comparisonGrid->setSpan(row, 0, 1, processCount);
     }
-    fitColumns(comparisonGrid);
+    comparisonGrid->contentsReplaced();
+}
 
+void RouteComparisonWindow::showTargets()
+{
     const FigureTable targets = targetsTable(shown);
     targetsGrid->clearContents();
     targetsGrid->setRowCount(static_cast<int>(targets.size()) - 1);
@@ -612,31 +469,22 @@ void RouteComparisonWindow::showComparison()
     for (std::size_t row = 1; row < targets.size(); ++row) {
         targetLabels.append(toQString(targets[row][0].text));
         for (std::size_t process = 0; process < processCount; ++process) {
-            const TargetCheck& check = shown.routes[process].targets[row - 1];
+            // Met or not met reads as a word, in the grid's own font.
             QTableWidgetItem* item = makeCell(toQString(targets[row][process + 1].text), Qt::AlignLeft);
-            if (check.rate && !check.met) {
-                // Not met also reads as a word; the italic is a second cue.
-                QFont italic = item->font();
-                italic.setItalic(true);
-                item->setFont(italic);
-            }
             item->setData(Qt::AccessibleTextRole, toQString(targets[0][process + 1].text) + QStringLiteral(", ") +
                                                       targetLabels.back() + QStringLiteral(": ") + item->text());
             targetsGrid->setItem(static_cast<int>(row) - 1, static_cast<int>(process), item);
         }
     }
     targetsGrid->setVerticalHeaderLabels(targetLabels);
-    fitColumns(targetsGrid);
-    // Every target in view, without a scroll bar of its own.
-    targetsGrid->setFixedHeight(targetsGrid->verticalHeader()->length() +
-                                targetsGrid->horizontalHeader()->sizeHint().height() + 2 * targetsGrid->frameWidth());
-
-    recoveryChart->setFigures(chartFigures(shown));
-    recoveryChart->setAccessibleDescription(chartDescription(recoveryChart->figures()));
+    targetsGrid->contentsReplaced();
 }
 
 void RouteComparisonWindow::copySelectedRows()
 {
+    if (!comparisonGrid) {
+        return;
+    }
     const FigureTable whole = comparisonTable(shown);
     std::set<int> rows;
     for (const QModelIndex& index : comparisonGrid->selectionModel()->selectedIndexes()) {

@@ -9,10 +9,10 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QTableWidget;
 
 namespace vantrelrec {
 
+class ProcessGrid;
 class RecoveryChart;
 
 // The four accepted processes side by side for one pack: the figures of a
@@ -42,18 +42,23 @@ private slots:
     void exportCsv();
 
 private:
+    void buildFiguresGrid();
     void showComparison();
+    void showFigures();
+    void showTargets();
 
     RouteComparison shown;
 
     QLabel* packLabel;
     QCheckBox* slagBox;
     QComboBox* dismantlingChoice;
-    QTableWidget* comparisonGrid;
+    QWidget* figuresPage;
+    // Built when its page is first opened.
+    ProcessGrid* comparisonGrid = nullptr;
     // "Copy" acts on a selection only.
-    QAction* copyAction;
+    QAction* copyAction = nullptr;
     RecoveryChart* recoveryChart;
-    QTableWidget* targetsGrid;
+    ProcessGrid* targetsGrid;
 };
 
 }  // namespace vantrelrec
