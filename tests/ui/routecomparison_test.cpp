@@ -185,6 +185,7 @@ private slots:
     void resultsWindowOpensOnItsScenario();
     void tabReachesEveryControl();
     void figuresPageBuiltWhenOpened();
+    void gridsRefitToTheDesktopFont();
     void closeKeys_data();
     void closeKeys();
     void copyTableWithThePackAbove();
@@ -662,53 +663,103 @@ void RouteComparisonTest::tabReachesEveryControl()
     QCOMPARE(walk(2), (QStringList{"comparisonGrid", "checkSlag"}));
 }
 
+// The widths and header sizes a grid is fitted to, to hold a grid fitted
+// again against one fitted once.
+QList<int> fittedSizes(const QTableWidget* grid)
+{
+    QList<int> sizes = {grid->verticalHeader()->sizeHint().width(), grid->horizontalHeader()->sizeHint().height(),
+                        grid->minimumWidth()};
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        sizes.append(grid->columnWidth(column));
+    }
+    return sizes;
+}
+
 void RouteComparisonTest::figuresPageBuiltWhenOpened()
 {
-    RouteComparisonWindow window(confirmPack(1, 0), true, DismantlingLevel::ToModule);
+    RouteComparisonWindow window(confirmPack(0, 0), true, DismantlingLevel::ToModule);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabsComparison"));
     QCOMPARE(tabs->tabText(0), QStringLiteral("C&hart and EU targets"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("&Figures"));
     QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("pageChart"));
     QVERIFY(!window.findChild<QTableWidget*>(QStringLiteral("comparisonGrid")));
-    // A choice made before the page is first opened shows on it.
-    choose(window, false, DismantlingLevel::ToCell);
+    // A choice made before the page is first opened shows on it, and the
+    // grid takes the focus from the page it replaces.
+    choose(window, false, DismantlingLevel::None);
+    gridNamed(&window, "targetsGrid")->setFocus();
     QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
     auto* grid = window.findChild<QTableWidget*>(QStringLiteral("comparisonGrid"));
     QVERIFY(grid);
     QVERIFY(grid->isVisible());
-    const auto columnsFit = [grid] {
-        for (int column = 0; column < processCount; ++column) {
-            for (int row = 0; row < grid->rowCount(); ++row) {
-                const QString text = grid->item(row, column)->text();
-                if (grid->columnWidth(column) < grid->fontMetrics().horizontalAdvance(text)) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    };
-    const auto showsScenarios = [&window, grid](bool slag, DismantlingLevel level) {
-        for (int process = 1; process <= processCount; ++process) {
-            const Scenario scenario{window.comparison().pack, {processRouteCode(process), slag, level}};
-            if (columnTexts(grid, process - 1) != expectedColumn(scenario)) {
-                return false;
-            }
-        }
-        return true;
-    };
-    QVERIFY(showsScenarios(false, DismantlingLevel::ToCell));
-    QVERIFY(columnsFit());
+    QCOMPARE(QApplication::focusWidget(), grid);
+    for (int process = 1; process <= processCount; ++process) {
+        const Scenario scenario{window.comparison().pack, {processRouteCode(process), false, DismantlingLevel::None}};
+        QCOMPARE(columnTexts(grid, process - 1), expectedColumn(scenario));
+    }
     // Changed behind the chart's page, the figures are fitted again when
-    // their page comes back.
+    // their page comes back, as a window opened on the new choice fits them.
     tabs->setCurrentIndex(0);
     choose(window, true, DismantlingLevel::None);
     tabs->setCurrentIndex(1);
     QCOMPARE(window.findChildren<QTableWidget*>(QStringLiteral("comparisonGrid")).size(), 1);
-    QVERIFY(showsScenarios(true, DismantlingLevel::None));
-    QVERIFY(columnsFit());
-    QVERIFY(grid->width() >= grid->minimumWidth());
+    RouteComparisonWindow fresh(confirmPack(0, 0), true, DismantlingLevel::None);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QTableWidget* freshGrid = comparisonFiguresGrid(fresh);
+    QCOMPARE(columnTexts(grid, 3), columnTexts(freshGrid, 3));
+    QCOMPARE(fittedSizes(grid), fittedSizes(freshGrid));
+    // Opened again from the chart's page, the grid takes the focus.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    tabs->setCurrentIndex(0);
+    gridNamed(&window, "targetsGrid")->setFocus();
+    QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), grid);
+}
+
+// Whether every text of `grid` fits its column and its row heading the row
+// header, in the grid's present font.
+bool textsFit(const QTableWidget* grid)
+{
+    const QFontMetrics metrics(grid->font());
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        if (grid->verticalHeader()->sizeHint().width() < metrics.horizontalAdvance(grid->verticalHeaderItem(row)->text())) {
+            return false;
+        }
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const QTableWidgetItem* item = grid->item(row, column);
+            if (item && grid->columnSpan(row, column) == 1 &&
+                grid->columnWidth(column) < metrics.horizontalAdvance(item->text())) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Both grids follow the desktop's font while the window is open.
+void RouteComparisonTest::gridsRefitToTheDesktopFont()
+{
+    RouteComparisonWindow window(confirmPack(0, 0), true, DismantlingLevel::ToCell);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTableWidget* figures = comparisonFiguresGrid(window);
+    QTableWidget* targets = gridNamed(&window, "targetsGrid");
+    const QList<int> figuresBefore = fittedSizes(figures);
+    const int targetsHeightBefore = targets->height();
+    QFont font = defaultFont;
+    font.setPointSizeF(defaultFont.pointSizeF() * 2);
+    QApplication::setFont(font);
+    QCoreApplication::processEvents();
+    QCOMPARE(figures->font().pointSizeF(), font.pointSizeF());
+    QVERIFY(fittedSizes(figures) != figuresBefore);
+    QVERIFY(textsFit(figures));
+    // The targets, behind the figures' page, fit when they come back.
+    window.findChild<QTabWidget*>(QStringLiteral("tabsComparison"))->setCurrentIndex(0);
+    QVERIFY(textsFit(targets));
+    QVERIFY(targets->height() > targetsHeightBefore);
 }
 
 void RouteComparisonTest::closeKeys_data()

@@ -22,10 +22,10 @@ struct GridColumn {
 // The data role of a header item that holds its column's name.
 inline constexpr int gridColumnNameRole = Qt::UserRole;
 
-// The size the style gives a section of `header` that shows `text`, in the
-// header's own font; with `wrapWidth`, the text wrapped at that width. Qt's
-// own measure is in bold, for a highlighted section, and sets up a bold font
-// for that alone.
+// The size the style gives a section of `header` that shows `text` alone,
+// without an icon or sort mark, in the header's own font; with `wrapWidth`,
+// the text wrapped at that width. Qt's own measure is in bold, for a
+// highlighted section, and sets up a bold font for that alone.
 QSize headerSectionSize(const QHeaderView* header, const QString& text, int wrapWidth = -1);
 
 // A column header whose texts wrap at their column's width and whose height

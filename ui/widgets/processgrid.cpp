@@ -4,9 +4,11 @@
 #include "ui/look/texts.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
+#include <QtMath>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -139,7 +141,7 @@ ProcessGrid::ProcessGrid(QWidget* parent, const char* name) : ElementGrid(0, par
         headers.append(toQString(processName(processRouteCode(process))));
     }
     setHorizontalHeaderLabels(headers);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    fitRowsToFont();
 }
 
 void ProcessGrid::contentsReplaced()
@@ -158,6 +160,19 @@ void ProcessGrid::showEvent(QShowEvent* event)
     }
     ElementGrid::showEvent(event);
 }
+
+void ProcessGrid::changeEvent(QEvent* event)
+{
+    ElementGrid::changeEvent(event);
+    // A larger font needs wider columns; a grid with no rows yet has nothing
+    // to fit.
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && rowCount() > 0) {
+        fitRowsToFont();
+        contentsReplaced();
+    }
+}
+
+void ProcessGrid::fitRowsToFont() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6); }
 
 // Columns as wide as their cells and the header's longest word.
 void ProcessGrid::fitColumns()

@@ -25,8 +25,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void fitRowsToFont();
     void fitColumns();
 
     bool stale = false;

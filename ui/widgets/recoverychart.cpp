@@ -104,7 +104,7 @@ RecoveryChart::RecoveryChart(QWidget* parent) : QWidget(parent)
 void RecoveryChart::setFigures(ChartFigures shown)
 {
     figures_ = std::move(shown);
-    layOutAgain();
+    forgetGeometry();
 }
 
 QImage RecoveryChart::image(QSize size) const
@@ -172,13 +172,13 @@ void RecoveryChart::paintEvent(QPaintEvent*)
 void RecoveryChart::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    layOutAgain();
+    forgetGeometry();
 }
 
 void RecoveryChart::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
-        layOutAgain();
+        forgetGeometry();
         updateGeometry();
     }
     QWidget::changeEvent(event);
@@ -192,7 +192,7 @@ const ChartGeometry& RecoveryChart::geometry() const
     return *geometry_;
 }
 
-void RecoveryChart::layOutAgain()
+void RecoveryChart::forgetGeometry()
 {
     geometry_.reset();
     update();

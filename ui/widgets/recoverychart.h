@@ -30,7 +30,8 @@ public:
 
     // What is drawn at the widget's present size, laid out when first asked
     // for after a change: a window's layout resizes the chart more than once
-    // before it is painted.
+    // before it is painted. The reference holds until the chart's figures,
+    // size or font change.
     const ChartGeometry& geometry() const;
 
     // The chart drawn at `size` on the palette's base colour, as it is
@@ -50,7 +51,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void layOutAgain();
+    void forgetGeometry();
 
     ChartFigures figures_;
     mutable std::optional<ChartGeometry> geometry_;

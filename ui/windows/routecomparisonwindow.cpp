@@ -306,7 +306,6 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
     pages->addTab(chartPage, QStringLiteral("C&hart and EU targets"));
     figuresPage = new QWidget;
     figuresPage->setObjectName(QStringLiteral("pageFigures"));
-    new QVBoxLayout(figuresPage);
     pages->addTab(figuresPage, QStringLiteral("&Figures"));
 
     auto* chartHeading = new OneLineLabel(QStringLiteral("Recovery rates (%)"), chartPage);
@@ -381,17 +380,24 @@ void RouteComparisonWindow::buildFiguresGrid()
 {
     comparisonGrid = new ProcessGrid(figuresPage, "comparisonGrid");
     comparisonGrid->setAccessibleName(QStringLiteral("Results of the four recycling processes"));
-    copyAction = makeCopyAction(comparisonGrid, "copyAction", QStringLiteral("Copy"), QKeySequence::Copy);
+    // "Copy" acts on a selection only.
+    auto* copyAction = makeCopyAction(comparisonGrid, "copyAction", QStringLiteral("Copy"), QKeySequence::Copy);
     copyAction->setEnabled(false);
     auto* copyTableAction =
         makeCopyAction(comparisonGrid, "copyTableAction", QStringLiteral("Copy table"), copyTableShortcut());
     connect(copyAction, &QAction::triggered, this, &RouteComparisonWindow::copySelectedRows);
     connect(copyTableAction, &QAction::triggered, this, &RouteComparisonWindow::copyWholeTable);
-    connect(comparisonGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { copyAction->setEnabled(comparisonGrid->selectionModel()->hasSelection()); });
+    connect(comparisonGrid->selectionModel(), &QItemSelectionModel::selectionChanged, copyAction,
+            [this, copyAction] { copyAction->setEnabled(comparisonGrid->selectionModel()->hasSelection()); });
     // As wide as its columns, not the page.
-    static_cast<QVBoxLayout*>(figuresPage->layout())->addWidget(comparisonGrid, 0, Qt::AlignLeft);
+    auto* layout = new QVBoxLayout(figuresPage);
+    layout->addWidget(comparisonGrid, 0, Qt::AlignLeft);
     comparisonGrid->show();
+    // The page took the focus as it opened, having no control yet to pass it
+    // to; when it opens again, the tabs pass it to the grid themselves.
+    if (figuresPage->hasFocus()) {
+        comparisonGrid->setFocus();
+    }
     showFigures();
 }
 
@@ -482,9 +488,6 @@ void RouteComparisonWindow::showTargets()
 
 void RouteComparisonWindow::copySelectedRows()
 {
-    if (!comparisonGrid) {
-        return;
-    }
     const FigureTable whole = comparisonTable(shown);
     std::set<int> rows;
     for (const QModelIndex& index : comparisonGrid->selectionModel()->selectedIndexes()) {

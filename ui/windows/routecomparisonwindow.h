@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -55,8 +54,6 @@ private:
     QWidget* figuresPage;
     // Built when its page is first opened.
     ProcessGrid* comparisonGrid = nullptr;
-    // "Copy" acts on a selection only.
-    QAction* copyAction = nullptr;
     RecoveryChart* recoveryChart;
     ProcessGrid* targetsGrid;
 };
