@@ -15,6 +15,10 @@ TableCell text(std::string value) { return {std::move(value), CellKind::Text}; }
 TableCell mass(std::string value) { return {std::move(value), CellKind::Mass}; }
 TableCell rate(std::string value) { return {std::move(value), CellKind::Rate}; }
 
+// A basis takes four rows: its heading, initial weight, recycled weight
+// and total recovery rate.
+constexpr std::size_t basisRowCount = 4;
+
 void appendBasis(std::vector<TableCell>& column, const RecoveryBasis& basis)
 {
     column.push_back(text(""));
@@ -79,6 +83,18 @@ std::vector<std::string> comparisonRowHeadings(const RouteComparison& comparison
     appendBasisHeadings(headings, wholePackHeading);
     appendBasisHeadings(headings, regulationHeading);
     return headings;
+}
+
+BasisRows wholePackRows(const RouteComparison& comparison)
+{
+    const std::size_t heading = 2 * comparison.routes[0].recovered.rows.size();
+    return {heading, heading + basisRowCount - 1};
+}
+
+BasisRows regulationRows(const RouteComparison& comparison)
+{
+    const std::size_t heading = wholePackRows(comparison).heading + basisRowCount;
+    return {heading, heading + basisRowCount - 1};
 }
 
 std::vector<TableCell> comparisonColumn(const RouteComparison& comparison, std::size_t process)

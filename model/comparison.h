@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,15 @@ std::string comparisonDescription(const RouteComparison& comparison);
 // (no figure) and its initial weight, recycled weight and rate.
 std::vector<std::string> comparisonRowHeadings(const RouteComparison& comparison);
 std::vector<TableCell> comparisonColumn(const RouteComparison& comparison, std::size_t process);
+
+// Where each basis stands in those rows: its heading, which has no figure,
+// and its total recovery rate, the row whose best is marked.
+struct BasisRows {
+    std::size_t heading;
+    std::size_t totalRate;
+};
+BasisRows wholePackRows(const RouteComparison& comparison);
+BasisRows regulationRows(const RouteComparison& comparison);
 
 // The whole table: the description, a header row of the processes, then
 // every row with its heading.

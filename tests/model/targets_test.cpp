@@ -208,6 +208,12 @@ TEST(Comparison, EveryColumnIsItsScenariosResults)
                 for (DismantlingLevel level : dismantlingLevels) {
                     const RouteComparison comparison = compareRoutes(pack, slag, level);
                     const std::vector<std::string> headings = comparisonRowHeadings(comparison);
+                    for (const auto& [rows, basis] : {std::pair{wholePackRows(comparison), "Based on whole battery pack:"},
+                                                     std::pair{regulationRows(comparison), "Acc. to regulation 2012/493/EC:"}}) {
+                        EXPECT_EQ(headings.at(rows.heading), basis);
+                        EXPECT_EQ(headings.at(rows.totalRate), "Total recovery rate:");
+                    }
+                    EXPECT_EQ(regulationRows(comparison).totalRate, headings.size() - 1);
                     double bestWhole = 0;
                     double bestRegulation = 0;
                     for (int process = 1; process <= processCount; ++process) {

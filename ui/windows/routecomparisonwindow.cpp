@@ -432,8 +432,8 @@ void RouteComparisonWindow::showFigures()
     comparisonGrid->setVerticalHeaderLabels(rowLabels);
     const int iconSize = fontMetrics().height() - 2;
     const QIcon best = bestIcon(iconSize, palette().color(QPalette::Text));
-    const int wholeRateRow = rows - 5;
-    const int regulationRateRow = rows - 1;
+    const BasisRows wholePack = wholePackRows(shown);
+    const BasisRows regulation = regulationRows(shown);
     for (std::size_t process = 0; process < processCount; ++process) {
         const ComparedRoute& compared = shown.routes[process];
         const std::vector<TableCell> column = comparisonColumn(shown, process);
@@ -441,8 +441,9 @@ void RouteComparisonWindow::showFigures()
         for (int row = 0; row < rows; ++row) {
             const TableCell& cell = column[static_cast<std::size_t>(row)];
             QTableWidgetItem* item = makeCell(toQString(cell.text), Qt::AlignRight);
-            const bool isBest = (row == wholeRateRow && compared.bestWholePack) ||
-                                (row == regulationRateRow && compared.bestRegulation);
+            const auto at = static_cast<std::size_t>(row);
+            const bool isBest = (at == wholePack.totalRate && compared.bestWholePack) ||
+                                (at == regulation.totalRate && compared.bestRegulation);
             QString spoken = processText + QStringLiteral(", ") + rowLabels[row];
             if (!cell.text.empty()) {
                 spoken += QStringLiteral(" ") + toQString(cell.text);
@@ -460,8 +461,8 @@ void RouteComparisonWindow::showFigures()
         }
     }
     // A basis heading spans the row, as its caption does in a results window.
-    for (int row : {rows - 8, rows - 4}) {
-        comparisonGrid->setSpan(row, 0, 1, processCount);
+    for (std::size_t row : {wholePack.heading, regulation.heading}) {
+        comparisonGrid->setSpan(static_cast<int>(row), 0, 1, processCount);
     }
     comparisonGrid->contentsReplaced();
 }
