@@ -19,7 +19,9 @@ const RecoveryRow* rowOf(const Recovery& recovered, int element)
     return nullptr;
 }
 
-int materialElement(TargetFigure figure)
+}  // namespace
+
+int targetElement(TargetFigure figure)
 {
     switch (figure) {
     case TargetFigure::Cobalt:
@@ -33,7 +35,14 @@ int materialElement(TargetFigure figure)
     }
 }
 
-}  // namespace
+std::size_t firstTargetOf(TargetFigure figure)
+{
+    std::size_t target = 0;
+    while (target + 1 < targetCount && recoveryTargets[target].figure != figure) {
+        ++target;
+    }
+    return target;
+}
 
 CombinedRate combinedRate(const Scenario& scenario, const std::vector<int>& elements)
 {
@@ -72,7 +81,7 @@ std::optional<std::pair<double, std::string>> targetFigure(TargetFigure figure, 
         return std::pair{copper.rate, copper.rateText};
     }
     default:
-        if (const RecoveryRow* row = rowOf(recovered, materialElement(figure))) {
+        if (const RecoveryRow* row = rowOf(recovered, targetElement(figure))) {
             return std::pair{row->rate, row->rateText};
         }
         return std::nullopt;

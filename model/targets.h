@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,13 @@ CombinedRate combinedRate(const Scenario& scenario, const std::vector<int>& elem
 
 // Copper: both copper entries together.
 CombinedRate copperRate(const Scenario& scenario);
+
+// The element whose own recovery rate a target is held against; -1 for the
+// recycling efficiency and copper, which are held against totals.
+int targetElement(TargetFigure figure);
+
+// The first of recoveryTargets held against `figure`.
+std::size_t firstTargetOf(TargetFigure figure);
 
 // A target held against one scenario's figures.
 struct TargetCheck {

@@ -199,6 +199,26 @@ TEST(Targets, EachHeldAgainstItsFigure)
     }
 }
 
+TEST(Targets, EachFiguresEarlierTargetFirst)
+{
+    for (TargetFigure figure : {TargetFigure::RecyclingEfficiency, TargetFigure::Cobalt, TargetFigure::Copper,
+                                TargetFigure::Nickel, TargetFigure::Lithium}) {
+        const std::size_t first = firstTargetOf(figure);
+        ASSERT_LT(first + 1, targetCount);
+        EXPECT_EQ(recoveryTargets[first].figure, figure);
+        EXPECT_EQ(recoveryTargets[first + 1].figure, figure);
+        EXPECT_LT(recoveryTargets[first].percent, recoveryTargets[first + 1].percent);
+        for (std::size_t target = 0; target < first; ++target) {
+            EXPECT_NE(recoveryTargets[target].figure, figure);
+        }
+    }
+    EXPECT_EQ(targetElement(TargetFigure::Cobalt), elementIndex(Element::Cobalt));
+    EXPECT_EQ(targetElement(TargetFigure::Nickel), elementIndex(Element::Nickel));
+    EXPECT_EQ(targetElement(TargetFigure::Lithium), elementIndex(Element::Lithium));
+    EXPECT_EQ(targetElement(TargetFigure::Copper), -1);
+    EXPECT_EQ(targetElement(TargetFigure::RecyclingEfficiency), -1);
+}
+
 TEST(Comparison, EveryColumnIsItsScenariosResults)
 {
     for (std::size_t cell = 0; cell < cellCount; ++cell) {

@@ -44,10 +44,6 @@ namespace vantrelrec {
 
 namespace {
 
-constexpr int lithiumElement = 4;
-constexpr int cobaltElement = 5;
-constexpr int nickelElement = 6;
-
 // A one-line plain label sized by a single layout of its text: QLabel's own
 // hints lay it out once for its preferred size, once for its lowest and once
 // for its narrowest, which for one line are the same.
@@ -196,31 +192,20 @@ ChartFigures chartFigures(const RouteComparison& comparison)
         figures.groups.push_back(group);
         return static_cast<int>(figures.groups.size()) - 1;
     };
-    const int copperGroup = addCheckedGroup(QStringLiteral("Cu (both entries)"), 4);
-    const int efficiencyGroup = addCheckedGroup(QStringLiteral("Total (2012/493/EC)"), 0);
+    const int copperGroup =
+        addCheckedGroup(QStringLiteral("Cu (both entries)"), firstTargetOf(TargetFigure::Copper));
+    const int efficiencyGroup =
+        addCheckedGroup(QStringLiteral("Total (2012/493/EC)"), firstTargetOf(TargetFigure::RecyclingEfficiency));
     for (std::size_t target = 0; target < targetCount; ++target) {
         const RecoveryTarget& shown = recoveryTargets[target];
-        int group = -1;
-        switch (shown.figure) {
-        case TargetFigure::RecyclingEfficiency:
-            group = efficiencyGroup;
-            break;
-        case TargetFigure::Copper:
-            group = copperGroup;
-            break;
-        case TargetFigure::Cobalt:
-            group = groupOf(cobaltElement);
-            break;
-        case TargetFigure::Nickel:
-            group = groupOf(nickelElement);
-            break;
-        case TargetFigure::Lithium:
-            group = groupOf(lithiumElement);
-            break;
-        }
+        const int group = shown.figure == TargetFigure::RecyclingEfficiency ? efficiencyGroup
+                          : shown.figure == TargetFigure::Copper            ? copperGroup
+                                                                            : groupOf(targetElement(shown.figure));
+        // Each figure's later target follows its earlier one.
+        const bool later = target != firstTargetOf(shown.figure);
         if (group >= 0) {
             figures.targets.push_back(
-                {group, shown.percent, target % 2 == 1, QStringLiteral("EU target: ") + toQString(targetHeading(shown))});
+                {group, shown.percent, later, QStringLiteral("EU target: ") + toQString(targetHeading(shown))});
         }
     }
     return figures;
