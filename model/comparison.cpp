@@ -4,9 +4,6 @@
 #include <cstddef>
 #include <utility>
 
-#include "model/cells.h"
-#include "model/pack.h"
-
 namespace vantrelrec {
 
 namespace {
@@ -65,12 +62,7 @@ RouteComparison compareRoutes(const ConfirmedPack& pack, bool slagToMineralHydro
 
 std::string comparisonDescription(const RouteComparison& comparison)
 {
-    std::string description(cellCatalogue().at(comparison.pack.cell).name);
-    description += ", ";
-    description += packConfigurations().at(comparison.pack.configuration).name;
-    description += comparison.slagToMineralHydro ? ", slag to hydrometallurgy, " : ", slag not to hydrometallurgy, ";
-    description += dismantlingDescription(comparison.dismantling);
-    return description;
+    return packChoicesDescription(comparison.pack, comparison.slagToMineralHydro, comparison.dismantling);
 }
 
 std::vector<std::string> comparisonRowHeadings(const RouteComparison& comparison)

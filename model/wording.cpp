@@ -15,16 +15,36 @@ std::string_view dismantlingDescription(DismantlingLevel level)
     return levels.at(static_cast<std::size_t>(level));
 }
 
+namespace {
+
+std::string packWords(const ConfirmedPack& pack)
+{
+    std::string text(cellCatalogue().at(pack.cell).name);
+    text += ", ";
+    text += packConfigurations().at(pack.configuration).name;
+    return text;
+}
+
+std::string choiceWords(bool slagToMineralHydro, DismantlingLevel dismantling)
+{
+    std::string text = slagToMineralHydro ? "slag to hydrometallurgy, " : "slag not to hydrometallurgy, ";
+    text += dismantlingDescription(dismantling);
+    return text;
+}
+
+}  // namespace
+
 std::string scenarioDescription(const Scenario& scenario)
 {
-    std::string text(cellCatalogue().at(scenario.pack.cell).name);
-    text += ", ";
-    text += packConfigurations().at(scenario.pack.configuration).name;
-    text += ", ";
-    text += isAcceptedRoute(scenario.route.code) ? processName(scenario.route.code) : "a route not offered";
-    text += scenario.route.slagToMineralHydro ? ", slag to hydrometallurgy, " : ", slag not to hydrometallurgy, ";
-    text += dismantlingDescription(scenario.route.dismantling);
-    return text;
+    const Route& route = scenario.route;
+    return packWords(scenario.pack) + ", " +
+           (isAcceptedRoute(route.code) ? processName(route.code) : std::string("a route not offered")) + ", " +
+           choiceWords(route.slagToMineralHydro, route.dismantling);
+}
+
+std::string packChoicesDescription(const ConfirmedPack& pack, bool slagToMineralHydro, DismantlingLevel dismantling)
+{
+    return packWords(pack) + ", " + choiceWords(slagToMineralHydro, dismantling);
 }
 
 }  // namespace vantrelrec

@@ -15,4 +15,8 @@ std::string_view dismantlingDescription(DismantlingLevel level);
 // configuration, process, slag choice and dismantling level.
 std::string scenarioDescription(const Scenario& scenario);
 
+// The same words for a pack and the choices every process shares, without
+// a process: cell, configuration, slag choice and dismantling level.
+std::string packChoicesDescription(const ConfirmedPack& pack, bool slagToMineralHydro, DismantlingLevel dismantling);
+
 }  // namespace vantrelrec
