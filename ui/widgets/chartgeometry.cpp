@@ -1,5 +1,8 @@
 #include "ui/widgets/chartgeometry.h"
 
+#include "model/routes.h"
+#include "ui/look/texts.h"
+
 #include <QtMath>
 
 #include <algorithm>
@@ -9,6 +12,9 @@ namespace vantrelrec {
 namespace {
 
 constexpr int tickLength = 5;
+
+// Process `process` (0..3) by the name the model gives it.
+QString chartProcessName(int process) { return toQString(processName(processRouteCode(process + 1))); }
 
 }  // namespace
 
@@ -32,8 +38,6 @@ Qt::BrushStyle processPattern(int process)
                                                                            Qt::HorPattern, Qt::DiagCrossPattern};
     return patterns.at(static_cast<std::size_t>(process));
 }
-
-QString chartProcessName(int process) { return QStringLiteral("Recycling process %1").arg(process + 1); }
 
 ChartGeometry chartGeometry(const ChartFigures& figures, QSize size, const QFontMetrics& metrics)
 {

@@ -91,7 +91,4 @@ ChartGeometry chartGeometry(const ChartFigures& figures, QSize size, const QFont
 QColor processColour(int process);
 Qt::BrushStyle processPattern(int process);
 
-// The name of process `process` (0..3) as the legend shows it.
-QString chartProcessName(int process);
-
 }  // namespace vantrelrec
