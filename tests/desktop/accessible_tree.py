@@ -11,7 +11,7 @@ window to wait for.
 
 Steps run in order: --press NAME presses the push button NAME in the window
 compared last, --toggle NAME toggles the radio button or check box NAME there
-and waits until its check has changed, --expect FILE waits for the window of
+and waits until its check has changed, --select NAME opens the tab NAME there, --expect FILE waits for the window of
 FILE to show what the file lists, --closed TITLE waits until no window of
 that title shows.
 """
@@ -180,7 +180,11 @@ def compare(application, path):
     return window, True
 
 
-ACTIONS = {"press": press, "toggle": toggle}
+def select(window, name):
+    do_action(control_named(window, [pyatspi.ROLE_PAGE_TAB], name), ["Press", "Switch", "Click"])
+
+
+ACTIONS = {"press": press, "toggle": toggle, "select": select}
 
 
 def run_steps(application, steps):

@@ -247,7 +247,6 @@ RouteComparisonWindow::RouteComparisonWindow(const ConfirmedPack& pack, bool sla
     packLabel = new OneLineLabel(this);
     packLabel->setObjectName(QStringLiteral("labelPack"));
     packLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    packLabel->setAccessibleName(QStringLiteral("Pack"));
 
     slagBox = new QCheckBox(QStringLiteral("&Slag to hydrometallurgy"), this);
     slagBox->setObjectName(QStringLiteral("checkSlag"));
