@@ -11,7 +11,9 @@
 #include "ui/look/texts.h"
 #include "ui/widgets/chartgeometry.h"
 #include "ui/widgets/recoverychart.h"
+#include "ui/windows/batterywindow.h"
 #include "ui/windows/mainmenu.h"
+#include "ui/windows/processwindow.h"
 #include "ui/windows/resultswindow.h"
 #include "ui/windows/routecomparisonwindow.h"
 #include "window_helpers.h"
@@ -125,27 +127,6 @@ void clickButton(QWidget* window, const char* name)
     button->click();
 }
 
-QWidget* newestVisible(const char* name)
-{
-    QWidget* newest = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->objectName() == QLatin1String(name)) {
-            newest = widget;
-        }
-    }
-    return newest;
-}
-
-void closeAll()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible()) {
-            widget->close();
-        }
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // Rows of column `x` of `image` drawn in `colour`.
 QList<int> rowsIn(const QImage& image, int x, QRgb colour, int from, int to)
 {
@@ -197,20 +178,17 @@ private slots:
 
 private:
     QStringList messages;
-    QFont defaultFont;
 };
 
 void RouteComparisonTest::init()
 {
     messages.clear();
     setMessagePresenter([this](QWidget*, const QString& text) { messages.append(text); });
-    defaultFont = QApplication::font();
 }
 
 void RouteComparisonTest::cleanup()
 {
-    closeAll();
-    QApplication::setFont(defaultFont);
+    closeOpenWindows();
     setMessagePresenter({});
 }
 
@@ -378,9 +356,7 @@ void RouteComparisonTest::barsAndMarksWhereTheirValuesSay()
     QFETCH(bool, dark);
     QFETCH(int, cell);
     QFETCH(int, level);
-    QFont font = defaultFont;
-    font.setPointSizeF(defaultFont.pointSizeF() * fontScale);
-    QApplication::setFont(font);
+    const ScaledApplicationFont scaled(fontScale);
     RouteComparisonWindow window(confirmPack(static_cast<std::size_t>(cell), 0), true,
                                  levels.at(static_cast<std::size_t>(level)));
     if (dark) {
@@ -537,9 +513,7 @@ void RouteComparisonTest::fitsALaptopScreen_data()
 void RouteComparisonTest::fitsALaptopScreen()
 {
     QFETCH(double, fontScale);
-    QFont font = defaultFont;
-    font.setPointSizeF(defaultFont.pointSizeF() * fontScale);
-    QApplication::setFont(font);
+    const ScaledApplicationFont scaled(fontScale);
     MainMenu menu;
     auto* window = new RouteComparisonWindow(confirmPack(0, 0), false, DismantlingLevel::None, &menu);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -571,7 +545,7 @@ void RouteComparisonTest::mainMenuEntryNeedsAPack()
     QVERIFY(menu.rect().contains(entry->geometry()));
 
     clickButton(&menu, "button1");
-    QWidget* batteryWindow = newestVisible("battery");
+    QWidget* batteryWindow = visibleWindow<BatteryWindow>();
     QVERIFY(batteryWindow);
     clickButton(batteryWindow, "button1");
     QCoreApplication::processEvents();
@@ -596,9 +570,9 @@ void RouteComparisonTest::mainMenuOpensOnTheLastConfirmedChoices()
     MainMenu menu;
     menu.show();
     clickButton(&menu, "button1");
-    clickButton(newestVisible("battery"), "button1");
+    clickButton(visibleWindow<BatteryWindow>(), "button1");
     clickButton(&menu, "button2");
-    QWidget* processWindow = newestVisible("process");
+    QWidget* processWindow = visibleWindow<ProcessWindow>();
     QVERIFY(processWindow);
     for (const char* answer : {"Dyes", "dismantcell", "Tno", "Myes", "Pyes", "Checkboxslag", "buttonOk"}) {
         clickButton(processWindow, answer);
@@ -749,11 +723,9 @@ void RouteComparisonTest::gridsRefitToTheDesktopFont()
     QTableWidget* targets = gridNamed(&window, "targetsGrid");
     const QList<int> figuresBefore = fittedSizes(figures);
     const int targetsHeightBefore = targets->height();
-    QFont font = defaultFont;
-    font.setPointSizeF(defaultFont.pointSizeF() * 2);
-    QApplication::setFont(font);
+    const ScaledApplicationFont scaled(2.0);
     QCoreApplication::processEvents();
-    QCOMPARE(figures->font().pointSizeF(), font.pointSizeF());
+    QCOMPARE(figures->font().pointSizeF(), QApplication::font().pointSizeF());
     QVERIFY(fittedSizes(figures) != figuresBefore);
     QVERIFY(textsFit(figures));
     // The targets, behind the figures' page, fit when they come back.
