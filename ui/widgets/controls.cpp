@@ -26,18 +26,22 @@ void fitToText(QLabel* label)
         label->adjustSize();
         return;
     }
-    // The label's own size hint lays its text out three times over (for its
-    // preferred, its lowest and its narrowest size), each time shaping every
-    // run anew; plain text takes one layout. Alignment is measured from the
-    // top left and tabs expanded, as the hint measures them.
+    label->resize(oneLineTextSize(label).expandedTo(label->minimumSize()));
+}
+
+QSize oneLineTextSize(const QLabel* label)
+{
     label->ensurePolished();
     const QMargins margins = label->contentsMargins();
     const Qt::LayoutDirection direction = label->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    const int flags =
+    int flags =
         (int(QStyle::visualAlignment(direction, label->alignment())) & ~int(Qt::AlignCenter)) | Qt::TextExpandTabs;
+    if (label->buddy()) {
+        flags |= Qt::TextShowMnemonic;
+    }
     const int width = unboundedTextWidth - margins.left() - margins.right();
     const QRect text = label->fontMetrics().boundingRect(0, 0, width, unboundedTextWidth, flags, label->text());
-    label->resize(text.size().grownBy(margins).expandedTo(label->minimumSize()));
+    return text.size().grownBy(margins);
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const LayoutScale& scale, int designX,

@@ -2,6 +2,7 @@
 
 #include "ui/desktop/scaling.h"
 
+#include <QSize>
 #include <QString>
 
 class QFont;
@@ -21,6 +22,13 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 // Sizes `label` to its text, as its size hint asks.
 void fitToText(QLabel* label);
+
+// The size a plain one-line label takes for its text and margins, from a
+// single layout of the text: QLabel's own hint lays it out three times over
+// (for its preferred, its lowest and its narrowest size), each time shaping
+// every run anew. Alignment is measured from the top left, tabs expanded and
+// a buddy's mnemonic left out, as the hint measures them.
+QSize oneLineTextSize(const QLabel* label);
 
 // Shows `text` in `label` and sizes the label to it.
 void setLabelText(QLabel* label, const QString& text);

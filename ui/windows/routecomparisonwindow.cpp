@@ -12,6 +12,7 @@
 #include "ui/desktop/scaling.h"
 #include "ui/desktop/tablecopy.h"
 #include "ui/look/texts.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/processgrid.h"
 #include "ui/widgets/recoverychart.h"
 #include "ui/widgets/report.h"
@@ -44,9 +45,8 @@ namespace vantrelrec {
 
 namespace {
 
-// A one-line plain label sized by a single layout of its text: QLabel's own
-// hints lay it out once for its preferred size, once for its lowest and once
-// for its narrowest, which for one line are the same.
+// A one-line plain label whose hints are a single layout of its text, taken
+// once for each text and font.
 class OneLineLabel : public QLabel {
 public:
     using QLabel::QLabel;
@@ -54,15 +54,7 @@ public:
     QSize sizeHint() const override
     {
         if (!measured.isValid() || measuredText != text()) {
-            ensurePolished();
-            const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-            int flags = (static_cast<int>(QStyle::visualAlignment(direction, alignment())) & ~int(Qt::AlignCenter)) |
-                        Qt::TextExpandTabs;
-            if (buddy()) {
-                flags |= Qt::TextShowMnemonic;
-            }
-            const QRect box = fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text());
-            measured = box.size().grownBy(contentsMargins());
+            measured = oneLineTextSize(this);
             measuredText = text();
         }
         return measured.expandedTo(minimumSize());
